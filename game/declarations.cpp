@@ -1,0 +1,109 @@
+#include "declarations.h"
+
+#include "options.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+Declarations::Declarations(QString listsFolder, RandomSource::Clock clock)
+    : dazod(capacity + 1)
+    , m_listsFolder(std::move(listsFolder))
+    , m_random(std::move(clock)) {}
+
+std::optional<ListError> Declarations::startGame(int lengthPosition, int numberPosition,
+                                                 int timePosition) {
+    if (auto file = options::categoryFile(lengthPosition))
+        listFile = *file;
+    if (auto g = options::goalFor(numberPosition))
+        goal = *g;
+    if (auto seconds = options::secondsFor(timePosition))
+        timeLeft = *seconds;
+
+    if (auto error = loadWordList())
+        return error;
+    solved = 0;
+    return std::nullopt;
+}
+
+QString Declarations::listPath() const {
+    return QDir(m_listsFolder).filePath(listFile);
+}
+
+std::optional<ListError> Declarations::loadWordList() {
+    QList<QString> words;
+    if (auto error = readWordList(listPath(), capacity, words))
+        return error;
+
+    // Entries above wordCount are always empty, so a shorter list leaves no
+    // word of a longer one behind, and a deal from an empty list finds the
+    // empty text at index 1.
+    const qsizetype count = words.size();
+    for (qsizetype i = 0; i < count; ++i)
+        dazod[i + 1] = std::move(words[i]);
+    for (qsizetype i = count + 1; i <= wordCount; ++i)
+        dazod[i] = QString();
+    wordCount = count;
+    return std::nullopt;
+}
+
+std::int16_t rangeFromDraw(std::int16_t upper, std::int16_t lower, float r) {
+    Checked<std::int16_t> span = upper;
+    span -= lower;
+    span += 1;
+    return Checked<std::int16_t>(static_cast<long long>(
+        std::floor(static_cast<float>(span) * r + static_cast<float>(lower))));
+}
+
+std::int16_t Declarations::randomRange(std::int16_t upper, std::int16_t lower) {
+    m_random.reseed();
+    return rangeFromDraw(upper, lower, m_random.draw());
+}
+
+void Declarations::dealWord() {
+    chances = 3;
+    pickIndex = randomRange(wordCount, 1);
+    currentWord = dazod[pickIndex];
+    scrambledWord = scrambleWord(currentWord);
+}
+
+QString Declarations::scrambleWord(const QString& word) {
+    // Each character in turn goes to a free slot chosen uniformly at random,
+    // found by drawing again until a free one comes up. Every arrangement is
+    // equally likely, the unchanged word among them.
+    const qsizetype n = word.size();
+    QList<bool> taken(n, false);
+    QString arranged(n, QChar());
+    for (qsizetype i = 0; i < n; ++i) {
+        qsizetype s;
+        do {
+            s = static_cast<qsizetype>(std::floor(static_cast<float>(n) * m_random.draw()));
+        } while (taken[s]);
+        taken[s] = true;
+        arranged[s] = word[i];
+    }
+    return arranged;
+}
+
+bool Declarations::inList(const QString& text) const {
+    // Compared as plain UTF-16 code units through constData(), which the
+    // standard library inlines. QString's operator== (and utf16(), which may
+    // reallocate) cost an out-of-line call per word: four times slower over a
+    // full store.
+    const auto units = [](const QString& s) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(s.constData()),
+                                   std::size_t(s.size()));
+    };
+    const std::u16string_view wanted = units(text);
+    const auto first = dazod.cbegin() + 1;
+    const auto last = first + qsizetype(wordCount);
+    return std::any_of(first, last, [&](const QString& w) { return units(w) == wanted; });
+}
+
+QString keyLetter(int keyCode) {
+    if (keyCode < 65 || keyCode > 90)
+        return QString();
+    return QString(QChar(u'a' + (keyCode - 65)));
+}

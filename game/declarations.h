@@ -1,0 +1,67 @@
+#pragma once
+
+#include "checked.h"
+#include "random.h"
+#include "wordlist.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The whole state of a game and the routines that set it up: starting a game
+// from the three option positions, loading its word list, and dealing words.
+// One instance lives for the whole run; the windows and the game flow are
+// handed a reference to it.
+class Declarations {
+public:
+    static constexpr std::int16_t capacity = 10000; // words a list may hold
+
+    // `listsFolder` is where the N.dat files are looked for.
+    explicit Declarations(QString listsFolder,
+                          RandomSource::Clock clock = RandomSource::systemClock);
+
+    QString listFile;
+    Checked<std::uint8_t> goal;
+    Checked<std::int16_t> timeLeft;
+    Checked<std::uint8_t> solved;
+    Checked<std::uint8_t> chances;
+    QList<QString> dazod; // index 0 unused; 1..wordCount hold the list in file order
+    Checked<std::int16_t> wordCount;
+    Checked<std::int16_t> pickIndex;
+    QString currentWord;
+    QString scrambledWord;
+
+    // Sets the options, reloads the word list and clears the score. A list
+    // that cannot be used is reported and leaves the store and the score as
+    // they were: no game starts.
+    [[nodiscard]] std::optional<ListError> startGame(int lengthPosition, int numberPosition,
+                                                     int timePosition);
+    [[nodiscard]] std::optional<ListError> loadWordList();
+
+    // A whole number from lower to upper inclusive; the clock reseeds the
+    // generator before the draw. upper == lower - 1 yields lower.
+    std::int16_t randomRange(std::int16_t upper, std::int16_t lower);
+    void dealWord();
+    QString scrambleWord(const QString& word);
+
+    // Whether `text` is one of the loaded words, compared exactly, scanning
+    // the store from index 1 to wordCount in order.
+    bool inList(const QString& text) const;
+
+    QString listPath() const;
+    RandomSource& random() { return m_random; }
+
+private:
+    QString m_listsFolder;
+    RandomSource m_random;
+};
+
+// randomRange's arithmetic for a given draw r: floor(span * r + lower) in
+// single precision, with the span upper - lower + 1 as a checked 16-bit value.
+std::int16_t rangeFromDraw(std::int16_t upper, std::int16_t lower, float r);
+
+// The letter a key code stands for: codes 65 to 90 (A to Z) give "a" to "z",
+// any other code the empty text.
+QString keyLetter(int keyCode);

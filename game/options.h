@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// The three fixed option tables behind the drop-down lists of the options
+// window. Lookups go by the selected position, never by parsing the entry text;
+// a position with no row (such as -1, "nothing selected") yields no value.
+namespace options {
+
+QStringList categoryEntries();
+QStringList numberEntries();
+QStringList timeEntries();
+
+std::optional<QString> categoryFile(int position);
+std::optional<std::uint8_t> goalFor(int position);
+std::optional<std::int16_t> secondsFor(int position);
+
+} // namespace options

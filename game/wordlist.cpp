@@ -1,0 +1,102 @@
+#include "wordlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <clocale>
+#include <langinfo.h>
+
+QString ListError::message() const {
+    return QStringLiteral("The word list \"%1\" cannot be used: %2.")
+        .arg(QDir::toNativeSeparators(file), cause);
+}
+
+QByteArray systemCharset() {
+    QByteArray name = nl_langinfo(CODESET);
+    if (name.isEmpty() || name == "ANSI_X3.4-1968" || name == "ASCII")
+        return QByteArrayLiteral("UTF-8");
+    return name;
+}
+
+namespace {
+
+bool isLineEnd(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
+bool endsField(QChar c) {
+    return c == u',' || isLineEnd(c);
+}
+
+} // namespace
+
+SplitResult splitFields(QStringView text, qsizetype capacity, QList<QString>& words) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (words.size() >= capacity)
+            return SplitResult::TooManyWords;
+        while (i < n && text[i] == u' ')
+            ++i;
+        qsizetype start = i;
+        qsizetype end = i;
+        if (i < n && text[i] == u'"') {
+            // A quote also stops at a line end, so one stray quote cannot
+            // swallow the rest of the list. Text after the closing quote, up
+            // to the separator, is dropped.
+            start = ++i;
+            while (i < n && text[i] != u'"' && !isLineEnd(text[i]))
+                ++i;
+            end = i;
+            while (i < n && !endsField(text[i]))
+                ++i;
+        } else {
+            while (i < n && !endsField(text[i]))
+                ++i;
+            end = i;
+        }
+        if (end - start > maxWordLength)
+            return SplitResult::WordTooLong;
+        words.append(text.sliced(start, end - start).toString());
+        if (i < n)
+            i += (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+    }
+    return SplitResult::Ok;
+}
+
+std::optional<ListError> readWordList(const QString& path, qsizetype capacity,
+                                      QList<QString>& words, const QByteArray& charset) {
+    const auto fail = [&](const QString& cause) { return ListError{path, cause}; };
+
+    if (QFileInfo(path).isDir())
+        return fail(QStringLiteral("it is a folder, not a file"));
+    QFile file(path);
+    if (!file.exists())
+        return fail(QStringLiteral("the file does not exist"));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+    file.close();
+
+    QStringDecoder decoder(charset.constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+
+    QList<QString> read;
+    switch (splitFields(text, capacity, read)) {
+    case SplitResult::Ok:
+        break;
+    case SplitResult::TooManyWords:
+        return fail(QStringLiteral("it holds more than %1 words").arg(capacity));
+    case SplitResult::WordTooLong:
+        return fail(QStringLiteral("word %1 is longer than %2 letters")
+                        .arg(read.size() + 1)
+                        .arg(maxWordLength));
+    }
+    words = std::move(read);
+    return std::nullopt;
+}
