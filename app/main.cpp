@@ -1,18 +1,26 @@
 #include "declarations.h"
+#include "form1.h"
+#include "qtmessages.h"
+#include "sdlsound.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QApplication>
 
-// Deals one word of the default game and prints it scrambled.
+// Builds the real services and the options window, then runs the event loop.
+// The word lists and the sounds are looked for beside the program.
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    Declarations game(QCoreApplication::applicationDirPath() + QStringLiteral("/lists"));
-    QTextStream out(stdout);
-    if (auto error = game.startGame(0, 0, 0)) {
-        QTextStream(stderr) << error->message() << Qt::endl;
-        return 1;
-    }
-    game.dealWord();
-    out << game.scrambledWord << Qt::endl;
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zembra Dazod"));
+    QApplication::setDesktopFileName(QStringLiteral("zembra-dazod"));
+    // Between games the game window is hidden and the options window shown;
+    // only the options window's close box or the end of a game ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString home = QCoreApplication::applicationDirPath();
+    Declarations state(home + QStringLiteral("/lists"));
+    QtMessages messages;
+    SdlSound sound(home + QStringLiteral("/sounds"));
+
+    form1 options(state, messages, sound);
+    options.show();
+    return app.exec();
 }

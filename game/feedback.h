@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// What the game needs of the feedback services. The real ones live in
+// feedback/; the tests script their own.
+
+enum class MessageKind { Ok, YesNo };
+
+// The button a message was answered with.
+namespace MessageResult {
+constexpr int Ok = 1;
+constexpr int Yes = 6;
+constexpr int No = 7;
+} // namespace MessageResult
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // Shows a modal message and returns once it is answered: Ok for an
+    // OK-only message, Yes or No for a Yes-and-No one. The text is plain text.
+    virtual int showMessage(const QString& text, const QString& title, MessageKind kind) = 0;
+};
+
+class SoundService {
+public:
+    virtual ~SoundService() = default;
+    // Plays the named sound file to its end before returning. A sound that
+    // cannot be played is silence, never an error.
+    virtual void SoundCue(const QString& fileName) = 0;
+};

@@ -1,0 +1,188 @@
+#include "game.h"
+
+#include <algorithm>
+#include <iterator>
+
+using Box = GameView::Box;
+
+namespace {
+
+// The report of a won game by the seconds t that were left: the first row
+// whose upTo is at least t. "%1" stands for t - offset. With all 300 seconds
+// left there is no row and no report.
+struct TimeReport {
+    int upTo;
+    const char* text;
+    const char* title;
+    int offset;
+};
+
+constexpr TimeReport timeReports[] = {
+    {59, "You had%1 seconds left.", "results", 0},
+    {60, "You had 1 minute left", "Results", 0},
+    {119, "you had 1 minute, and %1 second/s left", "results", 60},
+    {120, "You had 2 minutes left", "Results", 0},
+    {179, "you had 2 minutes, and %1 second/s left", "results", 120},
+    {180, "You had 3 minutes left", "Results", 0},
+    {239, "you had 3 minutes, and %1 second/s left", "results", 180},
+    {240, "You had 4 minutes left", "Results", 0},
+    {299, "you had 4 minutes, and %1 second/s left", "Results", 240},
+};
+
+} // namespace
+
+Game::Game(Declarations& state, GameView& view, MessageService& messages, SoundService& sound)
+    : m_state(state)
+    , m_view(view)
+    , m_messages(messages)
+    , m_sound(sound) {}
+
+std::optional<ListError> Game::start(int lengthPosition, int numberPosition, int timePosition) {
+    if (auto error = m_state.startGame(lengthPosition, numberPosition, timePosition))
+        return error;
+    m_view.setClockEnabled(true);
+    m_view.hideOptions();
+    m_view.showGame();
+    m_view.setText(Box::Scrambled, QString());
+    m_view.setText(Box::Answer, QString());
+    m_view.setFocus(Box::Scrambled);
+    deal();
+    showProgress();
+    return std::nullopt;
+}
+
+void Game::answer() {
+    const QString answer = m_view.text(Box::Answer);
+    if (answer.isEmpty())
+        return;
+    // The dealt word is checked before the copy of the shown letters, so that
+    // in the deal where the shuffle left the word as it was, typing it counts.
+    if (answer == m_state.currentWord) {
+        right();
+        return;
+    }
+    if (answer == m_view.text(Box::Scrambled)) {
+        m_view.setFocus(Box::Scrambled);
+        m_view.setText(Box::Answer, QString());
+        return;
+    }
+    if (m_state.inList(answer)) {
+        right();
+        return;
+    }
+
+    m_sound.SoundCue(QStringLiteral("wrong.wav"));
+    m_view.setClockEnabled(false);
+    --m_state.chances;
+    if (m_state.chances > 1) {
+        message(QStringLiteral("Sorry.  that's wrong.  You have %1chances left.")
+                    .arg(int(m_state.chances)),
+                QStringLiteral("wrong"));
+        m_view.setClockEnabled(true);
+        m_view.setText(Box::Answer, QString());
+        m_view.setFocus(Box::Scrambled);
+        m_view.setCaret(Box::Scrambled, 0);
+    } else if (m_state.chances == 1) {
+        message(QStringLiteral("Sorry. that's wrong.  You only have one chance left."),
+                QStringLiteral("Wrong"));
+        m_view.setText(Box::Answer, QString());
+        m_view.setClockEnabled(true);
+        m_view.setFocus(Box::Scrambled);
+    } else {
+        message(QStringLiteral("Sorry.  that's wrong.  The correct anser is ") +
+                    m_state.currentWord,
+                QStringLiteral("wrong"));
+        m_view.setClockEnabled(true);
+        m_view.setText(Box::Answer, QString());
+        deal();
+        m_view.setFocus(Box::Scrambled);
+        correctCheck();
+    }
+}
+
+void Game::right() {
+    ++m_state.solved;
+    m_view.setClockEnabled(false);
+    m_sound.SoundCue(QStringLiteral("bell.wav"));
+    message(QStringLiteral("that is correct"), QStringLiteral("correct"));
+    m_view.setClockEnabled(true);
+    m_view.setText(Box::Answer, QString());
+    deal();
+    m_view.setFocus(Box::Scrambled);
+    showProgress();
+    correctCheck();
+}
+
+void Game::tick() {
+    --m_state.timeLeft;
+    showProgress();
+    if (m_state.timeLeft != 0)
+        return;
+    m_view.setClockEnabled(false);
+    m_sound.SoundCue(QStringLiteral("timeup.wav"));
+    message(QStringLiteral("you lose!  You ran out of time.  The correct answer was:  ") +
+                m_state.currentWord + QStringLiteral("!"),
+            QStringLiteral("Game Over"));
+    message(QStringLiteral("You were able to get %1word/s CORRECT>").arg(int(m_state.solved)),
+            QStringLiteral("results"));
+    playagain();
+}
+
+void Game::correctCheck() {
+    if (m_state.solved != m_state.goal)
+        return;
+    m_view.setClockEnabled(false);
+    m_sound.SoundCue(QStringLiteral("win.wav"));
+    message(QStringLiteral("good job!  you win!"), QStringLiteral("Done"));
+    calculate();
+}
+
+void Game::calculate() {
+    const int t = m_state.timeLeft;
+    const auto row = std::find_if(std::begin(timeReports), std::end(timeReports),
+                                  [t](const TimeReport& r) { return t <= r.upTo; });
+    if (row != std::end(timeReports)) {
+        QString text = QString::fromLatin1(row->text);
+        if (text.contains(QStringLiteral("%1")))
+            text = text.arg(t - row->offset);
+        message(text, QString::fromLatin1(row->title));
+    }
+    playagain();
+}
+
+void Game::playagain() {
+    const int answer = m_messages.showMessage(QStringLiteral("Do you want to play again?"),
+                                              QStringLiteral("Play again?"), MessageKind::YesNo);
+    if (answer == MessageResult::Yes) {
+        m_view.hideGame();
+        m_view.showOptions();
+        return;
+    }
+    message(QStringLiteral("Thanks for Playing Zembra Dazod.  Visit ") +
+                QString::fromLatin1(webAddress) + QStringLiteral(" for more great  games!"),
+            QStringLiteral("Thanks for Playing"));
+    m_view.endProgram();
+}
+
+bool Game::scrambledKeyDown(int keyCode) {
+    const QString letter = keyLetter(keyCode);
+    if (letter.isEmpty())
+        return false;
+    m_view.setFocus(Box::Answer);
+    m_view.setText(Box::Answer, letter);
+    m_view.setCaret(Box::Answer, 1);
+    return true;
+}
+
+void Game::deal() {
+    m_state.dealWord();
+    m_view.setText(Box::Scrambled, m_state.scrambledWord);
+}
+
+void Game::message(const QString& text, const QString& title) {
+    m_messages.showMessage(text, title, MessageKind::Ok);
+}
+
+void Game::showProgress() {
+    m_view.showProgress(m_state.timeLeft, m_state.solved, m_state.goal);
+}

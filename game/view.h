@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// What the game needs of its windows: the two text boxes of the game window,
+// its clock, and showing and hiding the two windows. The game drives the
+// windows only through this, so a test can play whole games without them.
+class GameView {
+public:
+    enum class Box { Scrambled, Answer }; // txtScrambled, txtAnswer
+
+    virtual ~GameView() = default;
+
+    virtual QString text(Box box) const = 0;
+    virtual void setText(Box box, const QString& text) = 0;
+    virtual void setFocus(Box box) = 0;
+    virtual void setCaret(Box box, int position) = 0;
+
+    // The game window's one-second clock, tmrTime. Enabling it starts a fresh
+    // second.
+    virtual void setClockEnabled(bool enabled) = 0;
+
+    virtual void showGame() = 0;
+    virtual void hideGame() = 0;
+    // Shows the options window with its selections as they were, and puts
+    // the focus on the word-length list.
+    virtual void showOptions() = 0;
+    virtual void hideOptions() = 0;
+    // Ends the program with exit status 0 once the current event is handled.
+    virtual void endProgram() = 0;
+
+    // The time left and the score, shown below the Answer button.
+    virtual void showProgress(int timeLeft, int solved, int goal) = 0;
+};

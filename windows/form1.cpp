@@ -1,0 +1,105 @@
+#include "form1.h"
+
+#include "declarations.h"
+#include "form2.h"
+#include "layout.h"
+#include "options.h"
+#include "wrappingbutton.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, bool wrap) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setWordWrap(wrap);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QComboBox* list(QWidget* parent, const char* name, QRect geometry, QLabel* label) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(geometry);
+    c->setEditable(false); // the player picks; nothing can be typed
+    c->setAccessibleName(label->text());
+    label->setBuddy(c);
+    return c;
+}
+
+} // namespace
+
+form1::form1(Declarations& state, MessageService& messages, SoundService& sound, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_messages(messages)
+    , m_sound(sound) {
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("set options"));
+    setFixedSize(twipsSize(4680, 3195));
+
+    LblLength =
+        label(this, "LblLength", QStringLiteral("category"), twips(240, 240, 1215, 255), true);
+    cmbLength = list(this, "cmbLength", twips(240, 1080, 2055, 315), LblLength);
+    LblDazod = label(this, "LblDazod", QStringLiteral("Number Of Dazod"),
+                     twips(2520, 240, 2055, 615), true);
+    cmbNumber = list(this, "cmbNumber", twips(2520, 960, 2055, 315), LblDazod);
+    LblTime =
+        label(this, "LblTime", QStringLiteral("Time Limit"), twips(240, 1560, 1215, 615), false);
+    CmbTime = list(this, "CmbTime", twips(240, 2280, 2055, 315), LblTime);
+
+    cmdStart = new WrappingButton(QStringLiteral("Start Game"), this);
+    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart->setGeometry(twips(2520, 2040, 855, 855));
+    cmdStart->setDefault(true);
+    connect(cmdStart, &QPushButton::clicked, this, &form1::cmdStart_Click);
+
+    setTabOrder(cmbLength, cmbNumber);
+    setTabOrder(cmbNumber, CmbTime);
+    setTabOrder(CmbTime, cmdStart);
+    cmbLength->setFocus();
+
+    Form_Load();
+}
+
+form1::~form1() = default;
+
+void form1::Form_Load() {
+    m_state.random().reseed();
+    cmbLength->addItems(options::categoryEntries());
+    cmbNumber->addItems(options::numberEntries());
+    CmbTime->addItems(options::timeEntries());
+    CmbTime->setCurrentIndex(0);
+    cmbLength->setCurrentIndex(0);
+    cmbNumber->setCurrentIndex(0);
+}
+
+void form1::cmdStart_Click() {
+    if (!m_game)
+        m_game = std::make_unique<Form2>(*this, m_state, m_messages, m_sound);
+    const auto error = m_game->start(cmbLength->currentIndex(), cmbNumber->currentIndex(),
+                                     CmbTime->currentIndex());
+    if (error)
+        m_messages.showMessage(error->message(), QStringLiteral("Word list"), MessageKind::Ok);
+}
+
+void form1::focusLength() {
+    cmbLength->setFocus();
+}
+
+void form1::reject() {}
+
+void form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Form_Unload();
+}
+
+void form1::Form_Unload() {
+    QCoreApplication::exit(0);
+}

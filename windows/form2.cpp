@@ -1,0 +1,183 @@
+#include "form2.h"
+
+#include "form1.h"
+#include "layout.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+Form2::Form2(form1& options, Declarations& state, MessageService& messages, SoundService& sound)
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_options(options)
+    , m_game(state, *this, messages, sound) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Game In progress"));
+    setFixedSize(twipsSize(4680, 3195));
+
+    lblWord = new QLabel(QStringLiteral("Scrambled Word"), this);
+    lblWord->setObjectName(QStringLiteral("lblWord"));
+    lblWord->setGeometry(twips(240, 240, 1215, 615));
+    lblWord->setWordWrap(true);
+    lblWord->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Read-only, yet it takes the focus and its keys: the first letter typed
+    // here moves into the answer box.
+    txtScrambled = new QLineEdit(this);
+    txtScrambled->setObjectName(QStringLiteral("txtScrambled"));
+    txtScrambled->setGeometry(twips(240, 960, 1215, 495));
+    txtScrambled->setReadOnly(true);
+    txtScrambled->setFocusPolicy(Qt::StrongFocus);
+    txtScrambled->setAccessibleName(lblWord->text());
+    txtScrambled->installEventFilter(this);
+    lblWord->setBuddy(txtScrambled);
+
+    LblAnswer = new QLabel(QStringLiteral("Your Answer"), this);
+    LblAnswer->setObjectName(QStringLiteral("LblAnswer"));
+    LblAnswer->setGeometry(twips(1560, 240, 1215, 495));
+    LblAnswer->setWordWrap(true);
+    LblAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    txtAnswer = new QLineEdit(this);
+    txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
+    txtAnswer->setGeometry(twips(1680, 960, 1215, 495));
+    txtAnswer->setAccessibleName(LblAnswer->text());
+    LblAnswer->setBuddy(txtAnswer);
+
+    cmdAnswer = new QPushButton(QStringLiteral("Answer"), this);
+    cmdAnswer->setObjectName(QStringLiteral("cmdAnswer"));
+    cmdAnswer->setGeometry(twips(1200, 1680, 1215, 495));
+    cmdAnswer->setDefault(true);
+    connect(cmdAnswer, &QPushButton::clicked, this, &Form2::cmdAnswer_Click);
+
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setGeometry(twips(240, 2400, 4200, 495));
+    lblProgress->setAlignment(Qt::AlignCenter);
+
+    setTabOrder(txtScrambled, txtAnswer);
+    setTabOrder(txtAnswer, cmdAnswer);
+
+    tmrTime.setObjectName(QStringLiteral("tmrTime"));
+    tmrTime.setInterval(1000);
+    connect(&tmrTime, &QTimer::timeout, this, &Form2::tmrTime_Timer);
+}
+
+std::optional<ListError> Form2::start(int lengthPosition, int numberPosition, int timePosition) {
+    return m_game.start(lengthPosition, numberPosition, timePosition);
+}
+
+void Form2::cmdAnswer_Click() {
+    m_game.answer();
+}
+
+void Form2::tmrTime_Timer() {
+    m_game.tick();
+}
+
+bool Form2::txtScrambled_KeyDown(int keyCode, Qt::KeyboardModifiers) {
+    // The modifiers are not looked at: Shift, Ctrl or Alt with a letter still
+    // gives the lowercase letter.
+    return m_game.scrambledKeyDown(keyCode);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtScrambled && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Taken keys stop here, so the letter is entered once, not typed too.
+        return txtScrambled_KeyDown(key->key(), key->modifiers());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QLineEdit* Form2::box(Box b) const {
+    return b == Box::Scrambled ? txtScrambled : txtAnswer;
+}
+
+QString Form2::text(Box b) const {
+    return box(b)->text();
+}
+
+void Form2::setText(Box b, const QString& text) {
+    box(b)->setText(text);
+    if (b == Box::Scrambled)
+        fitScrambledWord();
+}
+
+// The box is narrow for its longest words ("memorandum" needs 85 pixels at
+// the usual 9-point font, the box shows 71): the font shrinks until the whole
+// word shows, so the player never has to scroll through the letters.
+void Form2::fitScrambledWord() {
+    QFont font = this->font();
+    QStyleOptionFrame option;
+    option.initFrom(txtScrambled);
+    option.lineWidth =
+        txtScrambled->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, txtScrambled);
+    const int room = txtScrambled->style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &option, txtScrambled)
+                         .width() -
+                     4; // the line edit's own margin of 2 pixels each side
+    const QString word = txtScrambled->text();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(word) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    txtScrambled->setFont(font);
+}
+
+void Form2::setFocus(Box b) {
+    box(b)->setFocus();
+}
+
+void Form2::setCaret(Box b, int position) {
+    box(b)->setCursorPosition(position);
+}
+
+void Form2::setClockEnabled(bool enabled) {
+    if (enabled)
+        tmrTime.start();
+    else
+        tmrTime.stop();
+}
+
+void Form2::showGame() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form2::hideGame() {
+    hide();
+}
+
+void Form2::showOptions() {
+    m_options.show();
+    m_options.raise();
+    m_options.activateWindow();
+    m_options.focusLength();
+}
+
+void Form2::hideOptions() {
+    m_options.hide();
+}
+
+void Form2::endProgram() {
+    QCoreApplication::exit(0);
+}
+
+void Form2::showProgress(int timeLeft, int solved, int goal) {
+    lblProgress->setText(QStringLiteral("Time left %1:%2    Solved %3 of %4")
+                             .arg(timeLeft / 60)
+                             .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
+                             .arg(solved)
+                             .arg(goal));
+}
+
+void Form2::reject() {}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game.h"
+#include "view.h"
+
+#include <QDialog>
+#include <QTimer>
+
+class form1;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The game window: the scrambled word, the answer box, the Answer button and
+// the one-second clock. It presents the game and forwards the player's events
+// to it; the rules are in Game. It cannot be closed by the player: only the
+// end of a game hides it.
+class Form2 : public QDialog, public GameView {
+    Q_OBJECT
+public:
+    Form2(form1& options, Declarations& state, MessageService& messages, SoundService& sound);
+
+    [[nodiscard]] std::optional<ListError> start(int lengthPosition, int numberPosition,
+                                                 int timePosition);
+
+    QString text(Box box) const override;
+    void setText(Box box, const QString& text) override;
+    void setFocus(Box box) override;
+    void setCaret(Box box, int position) override;
+    void setClockEnabled(bool enabled) override;
+    void showGame() override;
+    void hideGame() override;
+    void showOptions() override;
+    void hideOptions() override;
+    void endProgram() override;
+    void showProgress(int timeLeft, int solved, int goal) override;
+
+public Q_SLOTS:
+    void reject() override; // Escape does not close the game window
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cmdAnswer_Click();
+    void tmrTime_Timer();
+    bool txtScrambled_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+
+    QLineEdit* box(Box b) const;
+    void fitScrambledWord();
+
+    form1& m_options;
+    Game m_game;
+
+    QLabel* lblWord;
+    QLineEdit* txtScrambled;
+    QLabel* LblAnswer;
+    QLineEdit* txtAnswer;
+    QPushButton* cmdAnswer;
+    QLabel* lblProgress;
+    QTimer tmrTime;
+};

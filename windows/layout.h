@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// The windows are laid out in twips (1/1440 inch). At 96 pixels to the inch
+// that is 15 twips to a device-independent pixel; Qt's own scaling takes it
+// from there on high-density screens.
+constexpr int fromTwips(int twips) {
+    return (twips + 7) / 15;
+}
+
+constexpr QRect twips(int left, int top, int width, int height) {
+    return QRect(fromTwips(left), fromTwips(top), fromTwips(width), fromTwips(height));
+}
+
+constexpr QSize twipsSize(int width, int height) {
+    return QSize(fromTwips(width), fromTwips(height));
+}
