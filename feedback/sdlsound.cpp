@@ -22,6 +22,7 @@ constexpr Uint16 deviceFrames = 512;
 // alsa-lib reports a missing sound card on stderr; a game without sound says
 // nothing about it.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+void quietSdl(void*, int, SDL_LogPriority, const char*) {}
 
 } // namespace
 
@@ -41,6 +42,7 @@ bool SdlSound::openDevice() {
     m_state = State::Failed;
 
     snd_lib_error_set_handler(quietAlsa);
+    SDL_LogSetOutputFunction(quietSdl, nullptr);
     // Without this SDL takes over SIGINT and SIGTERM and the program would no
     // longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -63,9 +63,10 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     setTabOrder(txtScrambled, txtAnswer);
     setTabOrder(txtAnswer, cmdAnswer);
 
-    tmrTime.setObjectName(QStringLiteral("tmrTime"));
-    tmrTime.setInterval(1000);
-    connect(&tmrTime, &QTimer::timeout, this, &Form2::tmrTime_Timer);
+    tmrTime = new QTimer(this);
+    tmrTime->setObjectName(QStringLiteral("tmrTime"));
+    tmrTime->setInterval(1000);
+    connect(tmrTime, &QTimer::timeout, this, &Form2::tmrTime_Timer);
 }
 
 std::optional<ListError> Form2::start(int lengthPosition, int numberPosition, int timePosition) {
@@ -138,9 +139,9 @@ void Form2::setCaret(Box b, int position) {
 
 void Form2::setClockEnabled(bool enabled) {
     if (enabled)
-        tmrTime.start();
+        tmrTime->start();
     else
-        tmrTime.stop();
+        tmrTime->stop();
 }
 
 void Form2::showGame() {

@@ -59,5 +59,5 @@ private:
     QLineEdit* txtAnswer;
     QPushButton* cmdAnswer;
     QLabel* lblProgress;
-    QTimer tmrTime;
+    QTimer* tmrTime;
 };

@@ -1,0 +1,92 @@
+#pragma once
+
+// Scripted stand-ins for the windows and the feedback services, so whole games
+// can be played in a test. They write one shared log of what the player would
+// see and hear, in order.
+
+#include "feedback.h"
+#include "view.h"
+
+#include <QList>
+#include <QStringList>
+
+struct Shown {
+    QString text;
+    QString title;
+    MessageKind kind;
+    bool clockOn; // whether the game clock was running while it was open
+};
+
+class FakeMessages : public MessageService {
+public:
+    explicit FakeMessages(QStringList& log)
+        : m_log(log) {}
+
+    QList<Shown> shown;
+    QList<int> answers; // for Yes-and-No messages, in turn; No when none left
+    std::function<bool()> clockOn = [] { return false; };
+
+    int showMessage(const QString& text, const QString& title, MessageKind kind) override {
+        shown.append({text, title, kind, clockOn()});
+        m_log << QStringLiteral("message %1: %2").arg(title, text);
+        if (kind == MessageKind::Ok)
+            return MessageResult::Ok;
+        return answers.isEmpty() ? MessageResult::No : answers.takeFirst();
+    }
+
+private:
+    QStringList& m_log;
+};
+
+class FakeSound : public SoundService {
+public:
+    explicit FakeSound(QStringList& log)
+        : m_log(log) {}
+    void SoundCue(const QString& fileName) override {
+        m_log << QStringLiteral("sound ") + fileName;
+    }
+
+private:
+    QStringList& m_log;
+};
+
+class FakeView : public GameView {
+public:
+    explicit FakeView(QStringList& log)
+        : m_log(log) {}
+
+    QString scrambled, answer;
+    Box focus = Box::Scrambled;
+    int caret = -1;
+    bool clock = false, gameShown = false, optionsShown = true, ended = false;
+    int timeShown = -1, solvedShown = -1, goalShown = -1;
+
+    QString text(Box box) const override { return box == Box::Scrambled ? scrambled : answer; }
+    void setText(Box box, const QString& text) override {
+        (box == Box::Scrambled ? scrambled : answer) = text;
+        if (box == Box::Scrambled && !text.isEmpty())
+            m_log << QStringLiteral("shows ") + text;
+    }
+    void setFocus(Box box) override {
+        focus = box;
+        caret = -1;
+    }
+    void setCaret(Box, int position) override { caret = position; }
+    void setClockEnabled(bool enabled) override { clock = enabled; }
+    void showGame() override { gameShown = true; }
+    void hideGame() override { gameShown = false; }
+    void showOptions() override { optionsShown = true; }
+    void hideOptions() override { optionsShown = false; }
+    void endProgram() override {
+        ended = true;
+        m_log << QStringLiteral("end");
+    }
+    void showProgress(int timeLeft, int solved, int goal) override {
+        timeShown = timeLeft;
+        solvedShown = solved;
+        goalShown = goal;
+    }
+
+private:
+    QStringList& m_log;
+};

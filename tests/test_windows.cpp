@@ -1,0 +1,285 @@
+// Guards the two windows as the player meets them, offscreen: the lists and
+// their selections, Enter pressing the default button from every control, the
+// first letter moving into the answer box, windows that must not close, a bad
+// list that must leave the options window usable, and closing the options
+// window ending the program.
+#include "declarations.h"
+#include "fakes.h"
+#include "form1.h"
+#include "form2.h"
+#include "options.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The options window on a lists folder whose 4.dat holds `list`, shown and
+// active, with scripted feedback.
+struct Session {
+    QTemporaryDir dir;
+    QStringList log;
+    FakeMessages messages{log};
+    FakeSound sound{log};
+    Declarations state{dir.path()};
+    form1 options{state, messages, sound};
+
+    explicit Session(const QByteArray& list = "stop\n") {
+        if (!list.isNull())
+            writeList(list);
+        options.show();
+        options.activateWindow();
+        if (!QTest::qWaitForWindowActive(&options))
+            qWarning("options window did not become active");
+    }
+
+    void writeList(const QByteArray& list) {
+        QFile f(dir.filePath("4.dat"));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture list");
+        f.write(list);
+    }
+
+    template <typename T> T* find(QWidget* window, const char* name) {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QComboBox* list(const char* name) { return find<QComboBox>(&options, name); }
+    Form2* game() { return options.gameWindow(); }
+    QLineEdit* box(const char* name) { return find<QLineEdit>(game(), name); }
+    QTimer* clock() { return game()->findChild<QTimer*>("tmrTime"); }
+
+    bool startWithEnter() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        return game() && game()->isVisible();
+    }
+};
+
+} // namespace
+
+class TestWindows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void listsFilledInTableOrder();
+    void tabOrder();
+    void enterStartsDefaultGame_data();
+    void enterStartsDefaultGame();
+    void enterAnswers_data();
+    void enterAnswers();
+    void letterKeys_data();
+    void letterKeys();
+    void letterAfterClickingBack();
+    void secondGameClearsBoxes();
+    void windowsRefuseToClose();
+    void badListKeepsOptionsWindow();
+    void markupShownLiterally();
+    void closingOptionsEndsProgram();
+};
+
+void TestWindows::listsFilledInTableOrder() {
+    Session s;
+    const auto items = [](QComboBox* c) {
+        QStringList texts;
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+        return texts;
+    };
+    QCOMPARE(items(s.list("cmbLength")), options::categoryEntries());
+    QCOMPARE(items(s.list("cmbNumber")), options::numberEntries());
+    QCOMPARE(items(s.list("CmbTime")), options::timeEntries());
+    for (const char* name : {"cmbLength", "cmbNumber", "CmbTime"}) {
+        QCOMPARE(s.list(name)->currentIndex(), 0);
+        QVERIFY(!s.list(name)->isEditable());
+    }
+    QCOMPARE(s.options.windowTitle(), QString("set options"));
+}
+
+void TestWindows::tabOrder() {
+    Session s;
+    QCOMPARE(QApplication::focusWidget(), s.list("cmbLength"));
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, QStringList({"cmbNumber", "CmbTime", "cmdStart", "cmbLength"}));
+}
+
+void TestWindows::enterStartsDefaultGame_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("length list") << "cmbLength";
+    QTest::newRow("number list") << "cmbNumber";
+    QTest::newRow("time list") << "CmbTime";
+    QTest::newRow("start button") << "cmdStart";
+}
+
+void TestWindows::enterStartsDefaultGame() {
+    QFETCH(QString, control);
+    Session s;
+    s.options.findChild<QWidget*>(control)->setFocus();
+    QVERIFY(s.startWithEnter());
+    QVERIFY(!s.options.isVisible());
+    QCOMPARE(s.game()->windowTitle(), QString("Game In progress"));
+    QCOMPARE(s.state.listFile, QString("4.dat"));
+    QCOMPARE(int(s.state.goal), 5);
+    QCOMPARE(int(s.state.timeLeft), 30);
+    QVERIFY(s.clock()->isActive());
+    QCOMPARE(s.clock()->interval(), 1000);
+    QCOMPARE(s.box("txtScrambled")->text(), s.state.scrambledWord);
+    QVERIFY(QTest::qWaitForWindowActive(s.game()));
+    QCOMPARE(QApplication::focusWidget(), s.box("txtScrambled"));
+}
+
+void TestWindows::enterAnswers_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("scrambled box") << "txtScrambled";
+    QTest::newRow("answer box") << "txtAnswer";
+}
+
+void TestWindows::enterAnswers() {
+    QFETCH(QString, box);
+    Session s;
+    QVERIFY(s.startWithEnter());
+    QVERIFY(QTest::qWaitForWindowActive(s.game()));
+    s.box("txtAnswer")->setText("zzzz");
+    s.game()->findChild<QWidget*>(box)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(s.messages.shown.size(), 1);
+    QCOMPARE(s.messages.shown[0].text, QString("Sorry.  that's wrong.  You have 2chances left."));
+}
+
+void TestWindows::letterKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("answer"); // what the answer box then holds
+    QTest::newRow("Shift+T") << int(Qt::Key_T) << int(Qt::ShiftModifier) << "t";
+    QTest::newRow("plain a") << int(Qt::Key_A) << int(Qt::NoModifier) << "a";
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "z";
+    QTest::newRow("Alt+M") << int(Qt::Key_M) << int(Qt::AltModifier) << "m";
+    QTest::newRow("digit") << int(Qt::Key_5) << int(Qt::NoModifier) << "keep";
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << "keep";
+    QTest::newRow("comma") << int(Qt::Key_Comma) << int(Qt::NoModifier) << "keep";
+}
+
+void TestWindows::letterKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, answer);
+    Session s;
+    QVERIFY(s.startWithEnter());
+    QVERIFY(QTest::qWaitForWindowActive(s.game()));
+    QLineEdit* scrambled = s.box("txtScrambled");
+    QLineEdit* answerBox = s.box("txtAnswer");
+    answerBox->setText("keep");
+    const QString shown = scrambled->text();
+    scrambled->setFocus();
+    // keyClick sends the text a real keyboard would: "T" for Shift+T.
+    QTest::keyClick(scrambled, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(answerBox->text(), answer);
+    QCOMPARE(scrambled->text(), shown);
+    if (answer != "keep") {
+        QCOMPARE(QApplication::focusWidget(), answerBox);
+        QCOMPARE(answerBox->cursorPosition(), 1);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), scrambled);
+    }
+}
+
+void TestWindows::letterAfterClickingBack() {
+    Session s;
+    QVERIFY(s.startWithEnter());
+    QVERIFY(QTest::qWaitForWindowActive(s.game()));
+    QTest::keyClick(s.box("txtScrambled"), Qt::Key_A);
+    QTest::keyClicks(QApplication::focusWidget(), "bc");
+    QCOMPARE(s.box("txtAnswer")->text(), QString("abc"));
+    QTest::mouseClick(s.box("txtScrambled"), Qt::LeftButton);
+    QTest::keyClick(s.box("txtScrambled"), Qt::Key_Q);
+    QCOMPARE(s.box("txtAnswer")->text(), QString("q"));
+}
+
+void TestWindows::secondGameClearsBoxes() {
+    Session s;
+    s.list("cmbNumber")->setCurrentIndex(2);
+    s.list("CmbTime")->setCurrentIndex(3);
+    s.list("cmbLength")->setFocus();
+    QVERIFY(s.startWithEnter());
+    QVERIFY(QTest::qWaitForWindowActive(s.game()));
+    s.messages.answers = {MessageResult::Yes};
+    for (int i = 0; i < 15; ++i) {
+        s.box("txtAnswer")->setText("stop");
+        QTest::keyClick(s.box("txtAnswer"), Qt::Key_Return);
+    }
+    QCOMPARE(s.messages.shown.last().text, QString("Do you want to play again?"));
+    QVERIFY(!s.game()->isVisible());
+    QVERIFY(s.options.isVisible());
+    QVERIFY(!s.clock()->isActive());
+    QCOMPARE(s.list("cmbNumber")->currentIndex(), 2);
+    QCOMPARE(s.list("CmbTime")->currentIndex(), 3);
+    QVERIFY(QTest::qWaitForWindowActive(&s.options));
+    QCOMPARE(QApplication::focusWidget(), s.list("cmbLength"));
+
+    s.box("txtAnswer")->setText("left over");
+    QVERIFY(s.startWithEnter());
+    QCOMPARE(s.box("txtAnswer")->text(), QString());
+    QCOMPARE(s.box("txtScrambled")->text(), s.state.scrambledWord);
+    QCOMPARE(int(s.state.solved), 0);
+}
+
+void TestWindows::windowsRefuseToClose() {
+    Session s;
+    QTest::keyClick(s.list("cmbLength"), Qt::Key_Escape);
+    QVERIFY(s.options.isVisible());
+    QVERIFY(s.startWithEnter());
+    QVERIFY(QTest::qWaitForWindowActive(s.game()));
+    QVERIFY(!s.game()->close());
+    QVERIFY(s.game()->isVisible());
+    QTest::keyClick(s.box("txtAnswer"), Qt::Key_Escape);
+    QVERIFY(s.game()->isVisible());
+    QVERIFY(s.clock()->isActive());
+    const auto flags = s.game()->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(!(s.options.windowFlags() & Qt::WindowMinMaxButtonsHint));
+}
+
+// A list that cannot be used leaves the player at the options window with a
+// message that names the file, and a fixed list then plays.
+void TestWindows::badListKeepsOptionsWindow() {
+    Session s(QByteArray{});
+    QVERIFY(!s.startWithEnter());
+    QCOMPARE(s.messages.shown.size(), 1);
+    QVERIFY(s.messages.shown[0].text.contains(s.dir.filePath("4.dat")));
+    QVERIFY(s.messages.shown[0].text.contains("does not exist"));
+    QVERIFY(s.options.isVisible());
+    QVERIFY(!s.game() || !s.clock()->isActive());
+
+    s.writeList("stop\n");
+    QVERIFY(s.startWithEnter());
+    QVERIFY(s.clock()->isActive());
+}
+
+void TestWindows::markupShownLiterally() {
+    Session s("<b>x</b>\n");
+    QVERIFY(s.startWithEnter());
+    QString shown = s.box("txtScrambled")->text();
+    std::sort(shown.begin(), shown.end());
+    QString word = "<b>x</b>";
+    std::sort(word.begin(), word.end());
+    QCOMPARE(shown, word);
+}
+
+void TestWindows::closingOptionsEndsProgram() {
+    Session s;
+    QEventLoop loop;
+    QTimer::singleShot(0, &s.options, [&] { s.options.close(); });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(99); }); // fails the test instead of hanging
+    QCOMPARE(loop.exec(), 0);
+}
+
+QTEST_MAIN(TestWindows)
+#include "test_windows.moc"
