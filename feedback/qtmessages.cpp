@@ -1,7 +1,12 @@
 #include "qtmessages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+
+namespace {
+constexpr int minimumWidth = 260;
+}
 
 int QtMessages::showMessage(const QString& text, const QString& title, MessageKind kind) {
     const auto buttons = kind == MessageKind::YesNo ? QMessageBox::Yes | QMessageBox::No
@@ -13,6 +18,12 @@ int QtMessages::showMessage(const QString& text, const QString& title, MessageKi
     box.setWindowModality(Qt::ApplicationModal);
     if (kind == MessageKind::YesNo)
         box.setDefaultButton(QMessageBox::Yes);
+    // QMessageBox sizes itself to its text; "that is correct" alone would give
+    // a box too narrow for its title. A spacer across the bottom row keeps it
+    // at a readable width.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageResult::Yes;

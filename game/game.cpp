@@ -102,6 +102,7 @@ void Game::answer() {
 
 void Game::right() {
     ++m_state.solved;
+    showProgress();
     m_view.setClockEnabled(false);
     m_sound.SoundCue(QStringLiteral("bell.wav"));
     message(QStringLiteral("that is correct"), QStringLiteral("correct"));
@@ -109,7 +110,6 @@ void Game::right() {
     m_view.setText(Box::Answer, QString());
     deal();
     m_view.setFocus(Box::Scrambled);
-    showProgress();
     correctCheck();
 }
 

@@ -1,0 +1,67 @@
+# Shared by the end-to-end tests: sourced, not run. Call e2e_setup PROGRAM
+# SOUNDS_DIR LIST_TEXT first; it leaves a copy of the program in $root with a
+# fixture lists/4.dat beside it (the program reads its lists from its own
+# folder), and a window manager running, so windows are activated and closed
+# as on a desktop.
+set -euo pipefail
+root="" pid="" wm=""
+trap 'kill $pid $wm 2>/dev/null || true; [ -z "$root" ] || rm -rf "$root"' EXIT
+
+fail() {
+  echo "${0##*/}: $*" >&2
+  if [ -n "${E2E_SHOT:-}" ]; then import -window root "$E2E_SHOT" 2>/dev/null || true; fi
+  wmctrl -l >&2 2>/dev/null || true
+  if [ -s "$root/stderr" ]; then tail -n 30 "$root/stderr" >&2; fi
+  exit 1
+}
+
+e2e_setup() {
+  root=$(mktemp -d)
+  mkdir -p "$root/lists"
+  cp "$1" "$root/zembra-dazod"
+  cp -r "$2" "$root/sounds"
+  printf '%s\n' "$3" > "$root/lists/4.dat"
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return; sleep 0.1; done
+  fail "the window manager did not start"
+}
+
+# Starts the program from another working directory.
+start_program() {
+  (cd / && exec "$root/zembra-dazod") 2>>"$root/stderr" &
+  pid=$!
+}
+
+# wait_for TITLE [SECONDS]: prints the id of the visible window titled TITLE.
+wait_for() {
+  local tenths=$(( ${2:-10} * 10 )) id pattern
+  # xdotool matches a regular expression: "Play again?" must match literally.
+  pattern="^$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')\$"
+  for _ in $(seq "$tenths"); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
+    if [ -n "$id" ]; then echo "$id"; return; fi
+    sleep 0.1
+  done
+  fail "no window titled '$1'"
+}
+
+# press TITLE KEY...: waits for the window titled TITLE, makes it the active
+# window and presses the keys in it.
+press() {
+  local id
+  id=$(wait_for "$1")
+  shift
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers "$@"
+}
+
+# Waits up to 5 seconds for the program to end and checks its exit status.
+expect_exit() {
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then fail "still running"; fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq "$1" ] || fail "ended with status $status, not $1"
+}
