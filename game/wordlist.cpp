@@ -81,6 +81,13 @@ std::optional<ListError> readWordList(const QString& path, qsizetype capacity,
         return fail(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
     file.close();
 
+    if (auto cause = parseWordList(bytes, capacity, words, charset))
+        return fail(*cause);
+    return std::nullopt;
+}
+
+std::optional<QString> parseWordList(QByteArrayView bytes, qsizetype capacity,
+                                     QList<QString>& words, const QByteArray& charset) {
     QStringDecoder decoder(charset.constData());
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
@@ -91,11 +98,11 @@ std::optional<ListError> readWordList(const QString& path, qsizetype capacity,
     case SplitResult::Ok:
         break;
     case SplitResult::TooManyWords:
-        return fail(QStringLiteral("it holds more than %1 words").arg(capacity));
+        return QStringLiteral("it holds more than %1 words").arg(capacity);
     case SplitResult::WordTooLong:
-        return fail(QStringLiteral("word %1 is longer than %2 letters")
-                        .arg(read.size() + 1)
-                        .arg(maxWordLength));
+        return QStringLiteral("word %1 is longer than %2 letters")
+            .arg(read.size() + 1)
+            .arg(maxWordLength);
     }
     words = std::move(read);
     return std::nullopt;

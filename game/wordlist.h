@@ -30,6 +30,13 @@ enum class SplitResult { Ok, TooManyWords, WordTooLong };
 constexpr qsizetype maxWordLength = 1000;
 SplitResult splitFields(QStringView text, qsizetype capacity, QList<QString>& words);
 
+// Decodes list bytes with `charset` and splits them, replacing `words` with
+// the fields. A list that cannot be used leaves `words` as it was and gives
+// the cause in plain words.
+std::optional<QString> parseWordList(QByteArrayView bytes, qsizetype capacity,
+                                     QList<QString>& words,
+                                     const QByteArray& charset = systemCharset());
+
 // Reads and splits the list file at `path`, decoding it with `charset`, and
 // replaces `words` with its fields. On failure `words` is left as it was.
 std::optional<ListError> readWordList(const QString& path, qsizetype capacity,

@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: sourced, not run. Call e2e_setup PROGRAM
-# SOUNDS_DIR LIST_TEXT first; it leaves a copy of the program in $root with a
+# SOUNDS LIST_TEXT first, where SOUNDS is a sounds folder to copy, "none" for
+# no sounds folder at all, or "broken" for one whose WAV files are damaged; it leaves a copy of the program in $root with a
 # fixture lists/4.dat beside it (the program reads its lists from its own
 # folder), and a window manager running, so windows are activated and closed
 # as on a desktop.
@@ -19,7 +20,15 @@ e2e_setup() {
   root=$(mktemp -d)
   mkdir -p "$root/lists"
   cp "$1" "$root/zembra-dazod"
-  cp -r "$2" "$root/sounds"
+  case "$2" in
+    none) ;;
+    broken)
+      mkdir "$root/sounds"
+      printf 'RIFF\x10\0\0\0WAVEjunk' > "$root/sounds/bell.wav"
+      head -c 100 /dev/urandom > "$root/sounds/win.wav"
+      : > "$root/sounds/wrong.wav" ;;
+    *) cp -r "$2" "$root/sounds" ;;
+  esac
   printf '%s\n' "$3" > "$root/lists/4.dat"
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!

@@ -132,7 +132,8 @@ void TestGame::threeWrongTries() {
     Play play("stop\n");
     QVERIFY(play.start());
 
-    play.answer("spot");
+    // No anagram of "stop": one could be the letters shown, which is ignored.
+    play.answer("spat");
     QCOMPARE(play.messages.shown.last().text,
              QString("Sorry.  that's wrong.  You have 2chances left."));
     QCOMPARE(play.messages.shown.last().title, QString("wrong"));
@@ -141,14 +142,14 @@ void TestGame::threeWrongTries() {
     QCOMPARE(play.view.caret, 0);
     QVERIFY(play.view.clock);
 
-    play.answer("post");
+    play.answer("plot");
     QCOMPARE(play.messages.shown.last().text,
              QString("Sorry. that's wrong.  You only have one chance left."));
     QCOMPARE(play.messages.shown.last().title, QString("Wrong"));
     QCOMPARE(int(play.state.chances), 1);
 
     play.log.clear();
-    play.answer("tops");
+    play.answer("stab");
     QCOMPARE(play.log.mid(0, 3), QStringList({"sound wrong.wav",
                                               "message wrong: Sorry.  that's wrong.  The correct "
                                               "anser is stop",
