@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 Declarations::Declarations(QString listsFolder, RandomSource::Clock clock)
@@ -33,28 +34,40 @@ QString Declarations::listPath() const {
 }
 
 std::optional<ListError> Declarations::loadWordList() {
-    QList<QString> words;
-    if (auto error = readWordList(listPath(), capacity, words))
+    WordList list;
+    if (auto error = readWordList(listPath(), capacity, list))
         return error;
+    setWords(list.words);
+    return std::nullopt;
+}
 
+void Declarations::setWords(const QList<QStringView>& words) {
     // Entries above wordCount are always empty, so a shorter list leaves no
     // word of a longer one behind, and a deal from an empty list finds the
     // empty text at index 1.
     const qsizetype count = words.size();
+    if (count > capacity)
+        throw std::length_error("more words than the store holds");
+    // setUnicode reuses an entry's buffer when it is large enough, so a
+    // reload makes no allocation per word. An entry shared with currentWord
+    // is copied first, and currentWord keeps its text.
     for (qsizetype i = 0; i < count; ++i)
-        dazod[i + 1] = std::move(words[i]);
+        dazod[i + 1].setUnicode(words[i].data(), words[i].size());
     for (qsizetype i = count + 1; i <= wordCount; ++i)
         dazod[i] = QString();
     wordCount = count;
-    return std::nullopt;
 }
 
 std::int16_t rangeFromDraw(std::int16_t upper, std::int16_t lower, float r) {
     Checked<std::int16_t> span = upper;
     span -= lower;
     span += 1;
-    return Checked<std::int16_t>(static_cast<long long>(
-        std::floor(static_cast<float>(span) * r + static_cast<float>(lower))));
+    // floor(span * r) + lower, with lower added as a whole number: adding it
+    // in single precision first rounds the top draw up to upper + 1 whenever
+    // the span is a power of two (1, 2, 4, ... words).
+    Checked<std::int16_t> result = static_cast<long long>(std::floor(static_cast<float>(span) * r));
+    result += lower;
+    return result;
 }
 
 std::int16_t Declarations::randomRange(std::int16_t upper, std::int16_t lower) {
@@ -88,13 +101,13 @@ QString Declarations::scrambleWord(const QString& word) {
 }
 
 bool Declarations::inList(const QString& text) const {
-    // Compared as plain UTF-16 code units through constData(), which the
-    // standard library inlines. QString's operator== (and utf16(), which may
+    // Compared as plain UTF-16 code units, which the standard library
+    // inlines. QString's operator== (and QString::utf16(), which may
     // reallocate) cost an out-of-line call per word: four times slower over a
     // full store.
     const auto units = [](const QString& s) {
-        return std::u16string_view(reinterpret_cast<const char16_t*>(s.constData()),
-                                   std::size_t(s.size()));
+        const QStringView view(s);
+        return std::u16string_view(view.utf16(), std::size_t(view.size()));
     };
     const std::u16string_view wanted = units(text);
     const auto first = dazod.cbegin() + 1;

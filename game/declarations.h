@@ -35,10 +35,13 @@ public:
 
     // Sets the options, reloads the word list and clears the score. A list
     // that cannot be used is reported and leaves the store and the score as
-    // they were: no game starts.
+    // they were (the options are already set): no game starts.
     [[nodiscard]] std::optional<ListError> startGame(int lengthPosition, int numberPosition,
                                                      int timePosition);
     [[nodiscard]] std::optional<ListError> loadWordList();
+    // Puts copies of `words` (at most capacity) into the store from index 1
+    // and sets wordCount.
+    void setWords(const QList<QStringView>& words);
 
     // A whole number from lower to upper inclusive; the clock reseeds the
     // generator before the draw. upper == lower - 1 yields lower.
@@ -58,8 +61,9 @@ private:
     RandomSource m_random;
 };
 
-// randomRange's arithmetic for a given draw r: floor(span * r + lower) in
-// single precision, with the span upper - lower + 1 as a checked 16-bit value.
+// randomRange's arithmetic for a given draw r: floor(span * r) + lower, the
+// product in single precision and the span upper - lower + 1 as a checked
+// 16-bit value.
 std::int16_t rangeFromDraw(std::int16_t upper, std::int16_t lower, float r);
 
 // The letter a key code stands for: codes 65 to 90 (A to Z) give "a" to "z",

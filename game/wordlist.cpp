@@ -31,7 +31,7 @@ bool endsField(QChar c) {
 
 } // namespace
 
-SplitResult splitFields(QStringView text, qsizetype capacity, QList<QString>& words) {
+SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>& words) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -58,52 +58,60 @@ SplitResult splitFields(QStringView text, qsizetype capacity, QList<QString>& wo
         }
         if (end - start > maxWordLength)
             return SplitResult::WordTooLong;
-        words.append(text.sliced(start, end - start).toString());
+        words.append(text.sliced(start, end - start));
         if (i < n)
             i += (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
     }
     return SplitResult::Ok;
 }
 
-std::optional<ListError> readWordList(const QString& path, qsizetype capacity,
-                                      QList<QString>& words, const QByteArray& charset) {
+std::optional<ListError> readWordList(const QString& path, qsizetype capacity, WordList& list,
+                                      const QByteArray& charset) {
     const auto fail = [&](const QString& cause) { return ListError{path, cause}; };
 
-    if (QFileInfo(path).isDir())
+    // Only a plain file is read: a pipe would block the game for good, a
+    // device such as /dev/zero would never end.
+    const QFileInfo info(path);
+    if (info.isDir())
         return fail(QStringLiteral("it is a folder, not a file"));
-    QFile file(path);
-    if (!file.exists())
+    if (!info.exists())
         return fail(QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        return fail(QStringLiteral("it is not a plain file"));
+    if (info.size() > maxListBytes)
+        return fail(QStringLiteral("the file is larger than %1 MiB").arg(maxListBytes >> 20));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(maxListBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+    if (bytes.size() > maxListBytes) // it grew since we looked
+        return fail(QStringLiteral("the file is larger than %1 MiB").arg(maxListBytes >> 20));
     file.close();
 
-    if (auto cause = parseWordList(bytes, capacity, words, charset))
+    if (auto cause = parseWordList(bytes, capacity, list, charset))
         return fail(*cause);
     return std::nullopt;
 }
 
-std::optional<QString> parseWordList(QByteArrayView bytes, qsizetype capacity,
-                                     QList<QString>& words, const QByteArray& charset) {
+std::optional<QString> parseWordList(QByteArrayView bytes, qsizetype capacity, WordList& list,
+                                     const QByteArray& charset) {
     QStringDecoder decoder(charset.constData());
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
+    list.text = decoder.decode(bytes);
+    list.words.clear();
 
-    QList<QString> read;
-    switch (splitFields(text, capacity, read)) {
+    switch (splitFields(list.text, capacity, list.words)) {
     case SplitResult::Ok:
-        break;
+        return std::nullopt;
     case SplitResult::TooManyWords:
         return QStringLiteral("it holds more than %1 words").arg(capacity);
     case SplitResult::WordTooLong:
         return QStringLiteral("word %1 is longer than %2 letters")
-            .arg(read.size() + 1)
+            .arg(list.words.size() + 1)
             .arg(maxWordLength);
     }
-    words = std::move(read);
     return std::nullopt;
 }

@@ -60,8 +60,10 @@ void TestBadLists::start_data() {
     QTest::newRow("unterminated quote")
         << QByteArray("\"open\nok\n") << "" << QStringList({"open", "ok"});
     QTest::newRow("markup") << QByteArray("<b>x</b>\n") << "" << QStringList({"<b>x</b>"});
+    QTest::newRow("a 2 MiB word") << QByteArray(2 << 20, 'a') << "longer than 1000 letters"
+                                  << QStringList();
     QTest::newRow("64 MiB single line")
-        << QByteArray(64 << 20, 'a') << "longer than 1000 letters" << QStringList();
+        << QByteArray(64 << 20, 'a') << "larger than 48 MiB" << QStringList();
     // Random bytes may hold an over-long "word"; either outcome is fine, as
     // long as it is one of the two.
     QTest::newRow("binary garbage") << garbage(1 << 16) << "(either)" << any;

@@ -53,6 +53,11 @@ void TestDeal::rangeFromDraw_data() {
     QTest::newRow("highest draw") << 10 << 1 << largestDraw << 10;
     QTest::newRow("middle") << 10 << 1 << 0.55f << 6;
     QTest::newRow("full store, highest") << 10000 << 1 << largestDraw << 10000;
+    // A power-of-two span must not round the top draw up past upper.
+    QTest::newRow("one word, highest") << 1 << 1 << largestDraw << 1;
+    QTest::newRow("two words, highest") << 2 << 1 << largestDraw << 2;
+    QTest::newRow("8192 words, highest") << 8192 << 1 << largestDraw << 8192;
+    QTest::newRow("span 16384, highest") << 16384 << 1 << largestDraw << 16384;
     QTest::newRow("empty range gives lower") << 0 << 1 << largestDraw << 1;
     QTest::newRow("negative bounds") << -1 << -5 << largestDraw << -1;
     QTest::newRow("widest positive, highest") << 32767 << 1 << largestDraw << 32767;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -121,6 +122,12 @@ void TestWordList::unusableFileIsReported_data() {
                               << "is a folder";
     QTest::newRow("a very long word") << "long"
                                       << "word 2 is longer than 1000 letters";
+    QTest::newRow("a pipe") << "pipe"
+                            << "not a plain file";
+    QTest::newRow("a device") << "device"
+                              << "not a plain file";
+    QTest::newRow("too large") << "large"
+                               << "larger than 48 MiB";
 }
 
 void TestWordList::unusableFileIsReported() {
@@ -129,6 +136,15 @@ void TestWordList::unusableFileIsReported() {
     QTemporaryDir dir;
     if (name == "folder")
         QVERIFY(QDir(dir.path()).mkdir("4.dat"));
+    if (name == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("4.dat")).constData(), 0600), 0);
+    if (name == "device")
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("4.dat")));
+    if (name == "large") {
+        QFile f(dir.filePath("4.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(maxListBytes + 1)); // sparse: takes no room on disk
+    }
     if (name == "long") {
         QFile f(dir.filePath("4.dat"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -179,8 +195,9 @@ void TestWordList::emptyListDealsEmptyWord() {
 
 void TestWordList::nonAsciiByteDecodedWithoutHarm() {
     ListFolder lists("caf\xe9\nt\xc3\xa9\nok\n");
-    QList<QString> words;
-    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, words, "UTF-8"));
+    WordList list;
+    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, list, "UTF-8"));
+    const auto& words = list.words;
     QCOMPARE(words.size(), 3);
     QCOMPARE(words[0], QStringView(u"caf\uFFFD").toString());
     QCOMPARE(words[1], QStringView(u"t\u00e9").toString());
@@ -189,8 +206,9 @@ void TestWordList::nonAsciiByteDecodedWithoutHarm() {
 
 void TestWordList::charsetIsHonoured() {
     ListFolder lists("caf\xe9\n");
-    QList<QString> words;
-    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, words, "ISO-8859-1"));
+    WordList list;
+    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, list, "ISO-8859-1"));
+    const auto& words = list.words;
     QCOMPARE(words.size(), 1);
     QCOMPARE(words[0], QStringView(u"caf\u00e9").toString());
 }
@@ -210,13 +228,17 @@ void TestWordList::shorterReloadLeavesNoOldWord() {
         QVERIFY(d.dazod[i].isEmpty());
 }
 
+// A reload writes over the store's entries in place; the word dealt before
+// must keep its text.
 void TestWordList::everyStartReloads() {
     ListFolder lists("cat\n");
     Declarations d(lists.dir.path());
     QVERIFY(!d.startGame(0, 0, 0));
+    d.dealWord();
     lists.write("4.dat", "dog\nemu\n");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(stored(d), QStringList({"dog", "emu"}));
+    QCOMPARE(d.currentWord, QString("cat"));
 }
 
 // The lists we ship: each loads, holds only lowercase words of its length.
