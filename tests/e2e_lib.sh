@@ -30,15 +30,20 @@ e2e_setup() {
     *) cp -r "$2" "$root/sounds" ;;
   esac
   printf '%s\n' "$3" > "$root/lists/4.dat"
+  start_wm
+}
+
+start_wm() {
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
   for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return; sleep 0.1; done
   fail "the window manager did not start"
 }
 
-# Starts the program from another working directory.
+# Starts the program ($program, or the copy in $root) from another working
+# directory.
 start_program() {
-  (cd / && exec "$root/zembra-dazod") 2>>"$root/stderr" &
+  (cd / && exec "${program:-$root/zembra-dazod}") 2>>"$root/stderr" &
   pid=$!
 }
 
