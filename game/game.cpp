@@ -40,7 +40,7 @@ Game::Game(Declarations& state, GameView& view, MessageService& messages, SoundS
 std::optional<ListError> Game::start(int lengthPosition, int numberPosition, int timePosition) {
     if (auto error = m_state.startGame(lengthPosition, numberPosition, timePosition))
         return error;
-    m_view.setClockEnabled(true);
+    m_view.startClock();
     m_view.hideOptions();
     m_view.showGame();
     m_view.setText(Box::Scrambled, QString());

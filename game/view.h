@@ -16,8 +16,11 @@ public:
     virtual void setFocus(Box box) = 0;
     virtual void setCaret(Box box, int position) = 0;
 
-    // The game window's one-second clock, tmrTime. Enabling it starts a fresh
-    // second.
+    // The game window's one-second clock, tmrTime. startClock starts it
+    // with a whole second to the first tick. Disabling pauses it and enabling
+    // resumes it where it was in its second, so that the time a message is
+    // open costs the player nothing and gives nothing away either.
+    virtual void startClock() = 0;
     virtual void setClockEnabled(bool enabled) = 0;
 
     virtual void showGame() = 0;

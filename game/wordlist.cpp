@@ -29,9 +29,20 @@ bool endsField(QChar c) {
     return c == u',' || isLineEnd(c);
 }
 
+// The line, counting from 1, that position `at` of the text is on.
+qsizetype lineOf(QStringView text, qsizetype at) {
+    qsizetype line = 1;
+    for (qsizetype i = 0; i < at; ++i)
+        if (text[i] == u'\n' ||
+            (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+            ++line;
+    return line;
+}
+
 } // namespace
 
-SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>& words) {
+SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>& words,
+                        qsizetype* stoppedAt) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -56,8 +67,11 @@ SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>
                 ++i;
             end = i;
         }
-        if (end - start > maxWordLength)
+        if (end - start > maxWordLength) {
+            if (stoppedAt)
+                *stoppedAt = start;
             return SplitResult::WordTooLong;
+        }
         words.append(text.sliced(start, end - start));
         if (i < n)
             i += (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
@@ -103,14 +117,15 @@ std::optional<QString> parseWordList(QByteArrayView bytes, qsizetype capacity, W
     list.text = decoder.decode(bytes);
     list.words.clear();
 
-    switch (splitFields(list.text, capacity, list.words)) {
+    qsizetype stoppedAt = 0;
+    switch (splitFields(list.text, capacity, list.words, &stoppedAt)) {
     case SplitResult::Ok:
         return std::nullopt;
     case SplitResult::TooManyWords:
         return QStringLiteral("it holds more than %1 words").arg(capacity);
     case SplitResult::WordTooLong:
-        return QStringLiteral("word %1 is longer than %2 letters")
-            .arg(list.words.size() + 1)
+        return QStringLiteral("line %1 holds a word longer than %2 letters")
+            .arg(lineOf(list.text, stoppedAt))
             .arg(maxWordLength);
     }
     return std::nullopt;

@@ -38,7 +38,9 @@ constexpr qsizetype maxWordLength = 1000;
 // Far above any usable list (10,000 words of at most 1,000 letters), and a
 // bound on what a bad file can make the game read.
 constexpr qsizetype maxListBytes = qsizetype(48) << 20;
-SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>& words);
+// On WordTooLong, `stoppedAt` (if given) is where that word starts.
+SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>& words,
+                        qsizetype* stoppedAt = nullptr);
 
 // Decodes list bytes with `charset` and splits them into `list`. A list that
 // cannot be used gives the cause in plain words.

@@ -72,6 +72,7 @@ public:
         caret = -1;
     }
     void setCaret(Box, int position) override { caret = position; }
+    void startClock() override { clock = true; }
     void setClockEnabled(bool enabled) override { clock = enabled; }
     void showGame() override { gameShown = true; }
     void hideGame() override { gameShown = false; }

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void letterKeys();
     void letterAfterClickingBack();
     void secondGameClearsBoxes();
+    void pausedClockKeepsItsSecond();
     void windowsRefuseToClose();
     void badListKeepsOptionsWindow();
     void markupShownLiterally();
@@ -182,6 +183,23 @@ void TestWindows::secondGameClearsBoxes() {
     QCOMPARE(s.box("txtAnswer")->text(), QString());
     QCOMPARE(s.box("txtScrambled")->text(), s.state.scrambledWord);
     QCOMPARE(int(s.state.solved), 0);
+}
+
+// A message must not reset the second that was running: resuming continues
+// it, and the tick after it is back to whole seconds.
+void TestWindows::pausedClockKeepsItsSecond() {
+    Session s;
+    QVERIFY(s.startWithEnter());
+    QCOMPARE(s.clock()->interval(), 1000);
+    QTest::qWait(300);
+    s.game()->setClockEnabled(false);
+    QVERIFY(!s.clock()->isActive());
+    s.game()->setClockEnabled(true);
+    QVERIFY(s.clock()->isActive());
+    QVERIFY2(s.clock()->interval() > 0 && s.clock()->interval() < 1000,
+             qPrintable(QString::number(s.clock()->interval())));
+    QTRY_COMPARE_WITH_TIMEOUT(int(s.state.timeLeft), 29, 2000);
+    QCOMPARE(s.clock()->interval(), 1000);
 }
 
 void TestWindows::windowsRefuseToClose() {

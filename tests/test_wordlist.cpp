@@ -121,7 +121,7 @@ void TestWordList::unusableFileIsReported_data() {
     QTest::newRow("a folder") << "folder"
                               << "is a folder";
     QTest::newRow("a very long word") << "long"
-                                      << "word 2 is longer than 1000 letters";
+                                      << "line 3 holds a word longer than 1000 letters";
     QTest::newRow("a pipe") << "pipe"
                             << "not a plain file";
     QTest::newRow("a device") << "device"
@@ -148,7 +148,8 @@ void TestWordList::unusableFileIsReported() {
     if (name == "long") {
         QFile f(dir.filePath("4.dat"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("ok\n" + QByteArray(1001, 'x') + "\n");
+        // Commas and CRLF line ends: the message counts lines, not words.
+        f.write("ok,fine\r\nagain\r\n" + QByteArray(1001, 'x') + "\n");
     }
     Declarations d(dir.path());
     const auto error = d.startGame(0, 0, 0);

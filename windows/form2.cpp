@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 Form2::Form2(form1& options, Declarations& state, MessageService& messages, SoundService& sound)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_options(options)
@@ -78,6 +80,10 @@ void Form2::cmdAnswer_Click() {
 }
 
 void Form2::tmrTime_Timer() {
+    // After a resume the first tick ends the interrupted second; from then on
+    // the clock ticks whole seconds again.
+    if (tmrTime->interval() != 1000)
+        tmrTime->setInterval(1000);
     m_game.tick();
 }
 
@@ -137,11 +143,22 @@ void Form2::setCaret(Box b, int position) {
     box(b)->setCursorPosition(position);
 }
 
+void Form2::startClock() {
+    m_restOfSecond = -1;
+    tmrTime->start(1000);
+}
+
 void Form2::setClockEnabled(bool enabled) {
-    if (enabled)
-        tmrTime->start();
-    else
+    if (!enabled) {
+        if (tmrTime->isActive())
+            m_restOfSecond = tmrTime->remainingTime();
         tmrTime->stop();
+        return;
+    }
+    if (tmrTime->isActive())
+        return;
+    tmrTime->start(m_restOfSecond >= 0 ? std::max(m_restOfSecond, 1) : 1000);
+    m_restOfSecond = -1;
 }
 
 void Form2::showGame() {

@@ -27,6 +27,7 @@ public:
     void setText(Box box, const QString& text) override;
     void setFocus(Box box) override;
     void setCaret(Box box, int position) override;
+    void startClock() override;
     void setClockEnabled(bool enabled) override;
     void showGame() override;
     void hideGame() override;
@@ -60,4 +61,5 @@ private:
     QPushButton* cmdAnswer;
     QLabel* lblProgress;
     QTimer* tmrTime;
+    int m_restOfSecond = -1; // ms of the paused second still to run, or -1
 };
