@@ -1,0 +1,51 @@
+// The real program, built with a probe: `probe_ours startup HOME` prints the
+// moment (CLOCK_MONOTONIC ns) its options window is first exposed and the
+// peak RSS then, and quits; `probe_ours game HOME` then also presses Start
+// Game and prints how long until the game window is exposed showing the first
+// scrambled word. HOME holds lists/ and sounds/.
+#include "form2.h"
+#include "probe.h"
+#include "program.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    const bool game = std::strcmp(argv[1], "game") == 0;
+    setUpApplication();
+    Program program(QString::fromLocal8Bit(argv[2]));
+
+    FirstExpose watch;
+    app.installEventFilter(&watch);
+    long long pressed = 0;
+    watch.match = [&](QWindow* w) { return w == program.options.windowHandle(); };
+    watch.then = [&] {
+        report("exposed", monotonicNs());
+        if (!game) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        watch.match = [&](QWindow* w) {
+            Form2* window = program.options.gameWindow();
+            return window && w == window->windowHandle() &&
+                   !window->findChild<QLineEdit*>("txtScrambled")->text().isEmpty();
+        };
+        watch.then = [&] {
+            report("game", monotonicNs() - pressed);
+            QCoreApplication::exit(0);
+        };
+        QTimer::singleShot(0, [&] {
+            pressed = monotonicNs();
+            program.options.findChild<QPushButton*>("cmdStart")->click();
+        });
+    };
+    program.options.show();
+    return app.exec();
+}
