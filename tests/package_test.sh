@@ -12,7 +12,7 @@ root=$(mktemp -d)
 deb=$(ls "$root"/pkg/*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libsdl2-2.0 libasound2 qt6-qpa-plugins; do
+for p in libqt6widgets6 libqt6gui6 libsdl2-2.0 libasound2; do
   [[ "$depends" == *"$p"* ]] || fail "Depends lacks $p: $depends"
 done
 
