@@ -26,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -159,7 +160,13 @@ void sounds(const QString& soundsDir, int runs) {
     QFile wav(QDir(soundsDir).filePath("bell.wav"));
     if (!wav.open(QIODevice::ReadOnly))
         qFatal("no bell.wav");
-    const double cueMs = (wav.size() - 44) / (44100.0 * 2) * 1000;
+    const QByteArray bytes = wav.readAll();
+    const qsizetype data = bytes.indexOf("data");
+    if (data < 0)
+        qFatal("bell.wav has no data chunk");
+    const auto* size = reinterpret_cast<const uchar*>(bytes.constData() + data + 4);
+    const double pcmBytes = size[0] | size[1] << 8 | size[2] << 16 | double(size[3]) * (1 << 24);
+    const double cueMs = pcmBytes / (44100.0 * 2) * 1000; // 16-bit mono
 
     std::vector<double> latency, call;
     double firstLatency = 0, firstCall = 0;

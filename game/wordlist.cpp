@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <clocale>
 #include <langinfo.h>
 
@@ -97,7 +98,9 @@ std::optional<ListError> readWordList(const QString& path, qsizetype capacity, W
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.read(maxListBytes + 1);
+    // One byte past what the file held, to see whether it grew; read() sizes
+    // its buffer by what it is asked for.
+    const QByteArray bytes = file.read(std::min<qint64>(info.size(), maxListBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
     if (bytes.size() > maxListBytes) // it grew since we looked

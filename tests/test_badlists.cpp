@@ -64,9 +64,8 @@ void TestBadLists::start_data() {
                                   << QStringList();
     QTest::newRow("64 MiB single line")
         << QByteArray(64 << 20, 'a') << "larger than 48 MiB" << QStringList();
-    // Random bytes may hold an over-long "word"; either outcome is fine, as
-    // long as it is one of the two.
-    QTest::newRow("binary garbage") << garbage(1 << 16) << "(either)" << any;
+    // Fields of random bytes average 85 characters: these load.
+    QTest::newRow("binary garbage") << garbage(1 << 16) << "" << any;
 }
 
 void TestBadLists::start() {
@@ -83,8 +82,6 @@ void TestBadLists::start() {
 
     s.list("cmbLength")->setFocus();
     const bool started = s.startWithEnter();
-    if (cause == "(either)")
-        cause = started ? QString() : QString("cannot be used");
 
     if (cause.isEmpty()) {
         QVERIFY(started);

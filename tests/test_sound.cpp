@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The PCM samples of a WAV file: the body of its "data" chunk.
@@ -57,9 +59,10 @@ void TestSound::init() {
 void TestSound::cuePlaysToItsEnd() {
     const QByteArray pcm = pcmOf(ZD_SOUNDS_DIR "/bell.wav");
     QVERIFY(pcm.size() > 10000);
-    // SDL writes the file through stdio, whose 4 KiB buffer may still hold
-    // the last samples when SoundCue returns; closing the device flushes it.
-    constexpr qsizetype stdioBuffer = 4096;
+    // SDL writes the file through stdio, whose buffer (the file system's
+    // block size) may still hold the last samples when SoundCue returns;
+    // closing the device flushes it.
+    qsizetype stdioBuffer = 0;
     QList<qsizetype> writtenAtReturn;
     {
         SdlSound sound(ZD_SOUNDS_DIR);
@@ -69,6 +72,9 @@ void TestSound::cuePlaysToItsEnd() {
             sound.SoundCue("bell.wav");
             const double seconds = clock.nsecsElapsed() / 1e9;
             writtenAtReturn << QFileInfo(m_output).size();
+            struct stat info {};
+            QCOMPARE(::stat(QFile::encodeName(m_output).constData(), &info), 0);
+            stdioBuffer = info.st_blksize;
             QVERIFY2(seconds >= pcm.size() / bytesPerSecond, qPrintable(QString::number(seconds)));
         }
     }

@@ -191,8 +191,9 @@ void TestWindows::pausedClockKeepsItsSecond() {
     Session s;
     QVERIFY(s.startWithEnter());
     QCOMPARE(s.clock()->interval(), 1000);
-    QTest::qWait(300);
+    QTRY_VERIFY(s.clock()->remainingTime() < 900);
     s.game()->setClockEnabled(false);
+    QCOMPARE(int(s.state.timeLeft), 30); // paused within the first second
     QVERIFY(!s.clock()->isActive());
     s.game()->setClockEnabled(true);
     QVERIFY(s.clock()->isActive());
