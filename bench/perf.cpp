@@ -165,7 +165,7 @@ void sounds(const QString& soundsDir, int runs) {
     if (data < 0)
         qFatal("bell.wav has no data chunk");
     const auto* size = reinterpret_cast<const uchar*>(bytes.constData() + data + 4);
-    const double pcmBytes = size[0] | size[1] << 8 | size[2] << 16 | double(size[3]) * (1 << 24);
+    const double pcmBytes = double(size[0] | size[1] << 8 | size[2] << 16 | qint64(size[3]) << 24);
     const double cueMs = pcmBytes / (44100.0 * 2) * 1000; // 16-bit mono
 
     std::vector<double> latency, call;
