@@ -13,15 +13,6 @@
 
 namespace {
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, bool wrap) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
-    l->setWordWrap(wrap);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
 QComboBox* list(QWidget* parent, const char* name, QRect geometry, QLabel* label) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -45,13 +36,13 @@ form1::form1(Declarations& state, MessageService& messages, SoundService& sound,
     setFixedSize(twipsSize(4680, 3195));
 
     LblLength =
-        label(this, "LblLength", QStringLiteral("category"), twips(240, 240, 1215, 255), true);
+        makeLabel(this, "LblLength", QStringLiteral("category"), twips(240, 240, 1215, 255), true);
     cmbLength = list(this, "cmbLength", twips(240, 1080, 2055, 315), LblLength);
-    LblDazod = label(this, "LblDazod", QStringLiteral("Number Of Dazod"),
-                     twips(2520, 240, 2055, 615), true);
+    LblDazod = makeLabel(this, "LblDazod", QStringLiteral("Number Of Dazod"),
+                         twips(2520, 240, 2055, 615), true);
     cmbNumber = list(this, "cmbNumber", twips(2520, 960, 2055, 315), LblDazod);
-    LblTime =
-        label(this, "LblTime", QStringLiteral("Time Limit"), twips(240, 1560, 1215, 615), false);
+    LblTime = makeLabel(this, "LblTime", QStringLiteral("Time Limit"), twips(240, 1560, 1215, 615),
+                        false);
     CmbTime = list(this, "CmbTime", twips(240, 2280, 2055, 315), LblTime);
 
     cmdStart = new WrappingButton(QStringLiteral("Start Game"), this);

@@ -22,11 +22,8 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     setWindowTitle(QStringLiteral("Game In progress"));
     setFixedSize(twipsSize(4680, 3195));
 
-    lblWord = new QLabel(QStringLiteral("Scrambled Word"), this);
-    lblWord->setObjectName(QStringLiteral("lblWord"));
-    lblWord->setGeometry(twips(240, 240, 1215, 615));
-    lblWord->setWordWrap(true);
-    lblWord->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblWord = makeLabel(this, "lblWord", QStringLiteral("Scrambled Word"),
+                        twips(240, 240, 1215, 615), true);
 
     // Read-only, yet it takes the focus and its keys: the first letter typed
     // here moves into the answer box.
@@ -39,11 +36,8 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     txtScrambled->installEventFilter(this);
     lblWord->setBuddy(txtScrambled);
 
-    LblAnswer = new QLabel(QStringLiteral("Your Answer"), this);
-    LblAnswer->setObjectName(QStringLiteral("LblAnswer"));
-    LblAnswer->setGeometry(twips(1560, 240, 1215, 495));
-    LblAnswer->setWordWrap(true);
-    LblAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LblAnswer = makeLabel(this, "LblAnswer", QStringLiteral("Your Answer"),
+                          twips(1560, 240, 1215, 495), true);
 
     txtAnswer = new QLineEdit(this);
     txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
@@ -57,9 +51,7 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     cmdAnswer->setDefault(true);
     connect(cmdAnswer, &QPushButton::clicked, this, &Form2::cmdAnswer_Click);
 
-    lblProgress = new QLabel(this);
-    lblProgress->setObjectName(QStringLiteral("lblProgress"));
-    lblProgress->setGeometry(twips(240, 2400, 4200, 495));
+    lblProgress = makeLabel(this, "lblProgress", QString(), twips(240, 2400, 4200, 495), false);
     lblProgress->setAlignment(Qt::AlignCenter);
 
     setTabOrder(txtScrambled, txtAnswer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QRect>
 #include <QSize>
 
@@ -16,4 +17,15 @@ constexpr QRect twips(int left, int top, int width, int height) {
 
 constexpr QSize twipsSize(int width, int height) {
     return QSize(fromTwips(width), fromTwips(height));
+}
+
+// A label of a window, placed and named as the window's design gives it.
+inline QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                         bool wrap) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
 }
