@@ -19,12 +19,13 @@ public:
     explicit RandomSource(Clock clock = systemClock);
 
     void reseed();
-    void seed(std::uint64_t value);
     float draw();
 
     static std::uint64_t systemClock();
 
 private:
+    void seed(std::uint64_t value);
+
     Clock m_clock;
     std::mt19937 m_engine;
 };
