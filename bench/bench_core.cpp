@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Hot paths of the game core, each beside a floor measured in the same run:
 // - loading a 10,000-word list, against reading the same bytes and splitting
 //   them at line ends without decoding;

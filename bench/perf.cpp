@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Whole-program performance, against a floor, in one run:
 // - start-up: from exec until the options window is first exposed, under the
 //   offscreen platform and under X (run this under xvfb-run);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // The floor the program is measured against: a bare Qt Widgets window with
 // the options window's controls and nothing else, and a plain second window
 // that its button switches to. It reports as probe_ours does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // The real program, built with a probe: `probe_ours startup HOME` prints the
 // moment (CLOCK_MONOTONIC ns) its options window is first exposed and the
 // peak RSS then, and quits; `probe_ours game HOME` then also presses Start

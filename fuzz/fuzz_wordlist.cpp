@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: any bytes as a word-list file. The reader must never
 // crash, hang or leak, and what it gives back must hold to its promises: at
 // most `capacity` words of at most maxWordLength characters, or a cause. A loaded list is then

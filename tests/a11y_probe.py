@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
 """Reads the running game through the AT-SPI accessibility stack, as a screen
 reader would: finds both windows and their controls by their accessible names,
 reads the scrambled word, presses Start Game and Answer, and reads the text

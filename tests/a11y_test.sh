@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
 # The real program as assistive technology sees it: under Xvfb with a D-Bus
 # session and the AT-SPI stack, tests/a11y_probe.py finds both windows by
 # name, reads the scrambled word, presses Start Game and Answer, and reads

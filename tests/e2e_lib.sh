@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end tests: sourced, not run. Call e2e_setup PROGRAM
 # SOUNDS LIST_TEXT first, where SOUNDS is a sounds folder to copy, "none" for
 # no sounds folder at all, or "broken" for one whose WAV files are damaged; it leaves a copy of the program in $root with a

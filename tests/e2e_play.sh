@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
 # Two whole games in the real program, played with the keyboard alone on a
 # one-word list: five words to the win, then a 30-second game to the time-out,
 # and No to "Play again?" ends the program with status 0.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
 # The real program in a real X server: it opens "set options", Enter starts a
 # game ("Game In progress"), and closing the options window ends the program
 # at once with status 0.

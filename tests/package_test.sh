@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
 # The Debian package: cpack builds it from the build tree, its metadata is
 # valid and names the run-time packages, and the program unpacked from it,
 # started from another working directory, shows the options window and deals

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the start of a game against bad list files, through the real
 // windows: each file either loads, its words stored as read and shown as
 // plain text, or gives a message that names the file and the cause while the

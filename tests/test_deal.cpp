@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the random draws and the deal: randomRange's bounds and arithmetic,
 // that every deal resets the tries, that picks spread over the whole list even
 // though the clock reseeds before each one, and that scrambleWord keeps the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the turns of play, played through scripted windows and feedback:
 // judging answers, the three tries, the goal, the clock and its time-out, the
 // reports, and the question whether to play again. Every message must be shown

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the real message box: the button answered comes back as 1, 6 or 7,
 // the title is the one given, there is no icon, and the text is plain text, so
 // a list word with markup is shown exactly as typed.

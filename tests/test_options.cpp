@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the option tables: the texts the lists show and the values each
 // position gives, including positions that have no row.
 #include "declarations.h"

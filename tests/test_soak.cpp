@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // A long soak of the turns of play: 1,000 whole games in one process with
 // scripted random answers, letter keys and clock ticks, checking the game
 // state's invariants after every event and that no message is ever shown with

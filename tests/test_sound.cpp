@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the sound cues on SDL's disk audio driver, which writes what the
 // device would play into a file at the device's pace: a cue returns only once
 // all of it has gone to the device, and a missing or broken file, or no audio

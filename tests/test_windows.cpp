@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the two windows as the player meets them, offscreen: the lists and
 // their selections, Enter pressing the default button from every control, the
 // first letter moving into the answer box, windows that must not close, a bad

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 // Guards the word-list reader and the start of a game: how fields are split,
 // that words are stored exactly as read, and that a list that cannot be used
 // is reported (file and cause) without ending the program or spoiling the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
 #include "wrappingbutton.h"
 
 #include <QStyleOptionButton>
