@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 # SPDX-License-Identifier: MIT
-# The Debian package: cpack builds it from the build tree, its metadata is
-# valid and names the run-time packages, and the program unpacked from it,
-# started from another working directory, shows the options window and deals
-# a word of the shipped lists (read through the accessibility stack), so the
-# lists and sounds were found beside it.
+# The Debian package: cpack builds it from the build tree; lintian finds
+# nothing to report in it, not even at its pedantic and info levels; its
+# metadata is valid and names the run-time packages; it lays the game out as
+# Debian's policy lays out games; and the game started from it, through the
+# link in games/ and from another working directory, shows the options
+# window and deals a word of the shipped lists (read through the
+# accessibility stack), so the lists and sounds were found beside it. Also
+# that the source tree is REUSE-compliant.
 # Usage: dbus-run-session -- package_test.sh BUILD_DIR   (under xvfb-run)
 . "$(dirname "$0")/e2e_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d)
+for tool in lintian reuse; do
+  command -v $tool >/dev/null || fail "$tool is missing: scripts/install-deps --test installs it"
+done
+
+(cd "$here/.." && reuse lint) >"$root/reuse.log" 2>&1 || { cat "$root/reuse.log"; fail "reuse lint failed"; }
 (cd "$1" && cpack -G DEB -B "$root/pkg" >"$root/cpack.log" 2>&1) || { cat "$root/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$root"/pkg/*.deb)
+# lintian warns on stderr when it runs as root; what it finds is on stdout.
+tags=$(lintian -I -E --pedantic "$deb" 2>"$root/lintian.log") || { cat "$root/lintian.log"; fail "lintian failed"; }
+[ -z "$tags" ] || fail "lintian reports:
+$tags"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 libqt6gui6 libsdl2-2.0 libasound2; do
@@ -21,22 +33,29 @@ done
 dpkg-deb -x "$deb" "$root/unpacked"
 u="$root/unpacked/usr"
 desktop-file-validate "$u/share/applications/org.example.zembradazod.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$u/share/metainfo/org.example.zembradazod.metainfo.xml" >/dev/null ||
-  fail "metainfo"
+metainfo=$(appstreamcli validate --pedantic --no-net "$u/share/metainfo/org.example.zembradazod.metainfo.xml") ||
+  fail "metainfo: $metainfo"
+! grep -E '^[EW]:' <<<"$metainfo" || fail "metainfo warnings"
 for f in share/icons/hicolor/scalable/apps/org.example.zembradazod.svg \
          share/icons/hicolor/48x48/apps/org.example.zembradazod.png \
-         lib/zembra-dazod/sounds/bell.wav lib/zembra-dazod/lists/10.dat; do
+         share/man/man6/zembra-dazod.6.gz share/doc/zembra-dazod/changelog.gz \
+         share/games/zembra-dazod/sounds/bell.wav share/games/zembra-dazod/lists/10.dat \
+         lib/games/zembra-dazod/zembra-dazod; do
   [ -f "$u/$f" ] || fail "the package lacks $f"
 done
+[ "$(readlink -f "$u/games/zembra-dazod")" = "$(readlink -f "$u/lib/games/zembra-dazod/zembra-dazod")" ] ||
+  fail "games/zembra-dazod is no link to the program"
 
 start_wm
-program="$u/bin/zembra-dazod"
+program="$u/games/zembra-dazod"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
 word=$(/usr/bin/python3 "$here/a11y_probe.py") || fail "the accessibility probe failed"
 letters() { printf '%s' "$1" | fold -w1 | sort | tr -d '\n'; }
 want=$(letters "$word")
+dealt=""
 while read -r w; do
-  if [ "$(letters "$w")" = "$want" ]; then echo "package_test: passed (dealt '$word')"; exit 0; fi
-done < "$u/lib/zembra-dazod/lists/4.dat"
-fail "'$word' is no scrambled word of the shipped 4-letter list"
+  if [ "$(letters "$w")" = "$want" ]; then dealt=$w; break; fi
+done < "$u/share/games/zembra-dazod/lists/4.dat"
+[ -n "$dealt" ] || fail "'$word' is no scrambled word of the shipped 4-letter list"
+echo "package_test: passed (dealt '$word'; lintian and reuse lint clean)"
