@@ -8,7 +8,8 @@
 # link in games/ and from another working directory, shows the options
 # window and deals a word of the shipped lists (read through the
 # accessibility stack), so the lists and sounds were found beside it. Also
-# that the source tree is REUSE-compliant.
+# that the source tree is REUSE-compliant, and that two builds of the commit
+# give the same program and package (reproducible_test.sh, run alongside).
 # Usage: dbus-run-session -- package_test.sh BUILD_DIR   (under xvfb-run)
 . "$(dirname "$0")/e2e_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,6 +17,10 @@ root=$(mktemp -d)
 for tool in lintian reuse; do
   command -v $tool >/dev/null || fail "$tool is missing: scripts/install-deps --test installs it"
 done
+# In a session of its own, so that all its builds end with the test.
+setsid "$here/reproducible_test.sh" "$here/.." >"$root/reproducible.log" 2>&1 &
+reproducible=$!
+trap 'kill -- -$reproducible $pid $wm 2>/dev/null || true; rm -rf "$root"' EXIT
 
 (cd "$here/.." && reuse lint) >"$root/reuse.log" 2>&1 || { cat "$root/reuse.log"; fail "reuse lint failed"; }
 (cd "$1" && cpack -G DEB -B "$root/pkg" >"$root/cpack.log" 2>&1) || { cat "$root/cpack.log"; fail "cpack failed"; }
@@ -58,4 +63,6 @@ while read -r w; do
   if [ "$(letters "$w")" = "$want" ]; then dealt=$w; break; fi
 done < "$u/share/games/zembra-dazod/lists/4.dat"
 [ -n "$dealt" ] || fail "'$word' is no scrambled word of the shipped 4-letter list"
-echo "package_test: passed (dealt '$word'; lintian and reuse lint clean)"
+
+wait "$reproducible" || { cat "$root/reproducible.log"; fail "two builds of the commit differ"; }
+echo "package_test: passed (dealt '$word'; lintian and reuse lint clean; reproducible)"

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
+# Two builds of the commit under test, from clones in folders of different
+# names and lengths whose files carry times a day apart, built under
+# different umasks, give a byte-identical program and .deb. cpack runs under
+# umask 022 in both, as Debian's own build tools set it: it gives the members
+# of the .deb's outer archive its own file modes. SOURCE_DATE_EPOCH
+# is left unset, so each build takes it from the last commit. Where they
+# differ, prints what differs: diffoscope's report when diffoscope is
+# installed, or else the members of each with their checksums.
+# Usage: reproducible_test.sh SOURCE_DIR
+set -euo pipefail
+src=$1
+commit=$(git -C "$src" rev-parse HEAD 2>/dev/null) ||
+  { echo "reproducible_test: skipped ($src is no git checkout)"; exit 0; }
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+unset SOURCE_DATE_EPOCH
+jobs=$(( ($(nproc) + 1) / 2 ))
+
+# build FOLDER UMASK TOUCH: clones, configures only what the package needs,
+# builds and packs; TOUCH, when not empty, is the time given to every file.
+build() (
+  umask "$2"
+  git clone -q --no-checkout "$src" "$1"
+  git -C "$1" checkout -q --detach "$commit"
+  [ -z "$3" ] || find "$1" -path "$1/.git" -prune -o -exec touch -h -d "$3" {} +
+  cmake -S "$1" -B "$1/build" -DZD_TESTS=OFF
+  cmake --build "$1/build" -j"$jobs"
+  cd "$1/build" && umask 022 && cpack -G DEB -B "$1/pkg"
+)
+build "$root/a" 022 "" >"$root/a.log" 2>&1 &
+first=$!
+build "$root/second-folder/zembra-dazod" 002 "@$(( $(date +%s) - 86400 ))" >"$root/b.log" 2>&1 ||
+  { tail -n 30 "$root/b.log"; echo "reproducible_test: the second build failed" >&2; exit 1; }
+wait "$first" || { tail -n 30 "$root/a.log"; echo "reproducible_test: the first build failed" >&2; exit 1; }
+
+a_prog=$root/a/build/zembra-dazod
+b_prog=$root/second-folder/zembra-dazod/build/zembra-dazod
+a_deb=$(ls "$root"/a/pkg/*.deb)
+b_deb=$(ls "$root"/second-folder/zembra-dazod/pkg/*.deb)
+sha256sum "$a_prog" "$b_prog" "$a_deb" "$b_deb" | sed "s|$root/||"
+
+# members FILE: one line per member with its checksum: the ELF sections of a
+# program, or the archive members of a .deb and the files inside them.
+members() {
+  local out
+  out=$(mktemp -d -p "$root")
+  case "$1" in
+    *.deb)
+      (cd "$out" && ar x "$1" && sha256sum ./*)
+      dpkg-deb -e "$1" "$out/control" && dpkg-deb -x "$1" "$out/data"
+      (cd "$out" && find control data -type l -printf '%p -> %l\n' &&
+        find control data -type f -exec sha256sum {} + | sort -k2) ;;
+    *)
+      readelf -SW "$1" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\) .*/\1/p' | while read -r s; do
+        [ -n "$s" ] || continue
+        objcopy -O binary --only-section="$s" "$1" "$out/section" 2>/dev/null || continue
+        echo "$(sha256sum <"$out/section" | cut -c1-64) $s"
+      done ;;
+  esac
+}
+
+compare() {
+  cmp -s "$1" "$2" && return 0
+  echo "reproducible_test: $3 differs" >&2
+  if command -v diffoscope >/dev/null; then
+    diffoscope --no-progress --text - "$1" "$2" | head -n 200 >&2 || true
+  else
+    diff -u <(members "$1") <(members "$2") >&2 || true
+  fi
+  return 1
+}
+status=0
+compare "$a_prog" "$b_prog" "the program" || status=1
+compare "$a_deb" "$b_deb" "the package" || status=1
+[ $status -ne 0 ] || echo "reproducible_test: passed (the same program and package from both builds)"
+exit $status
