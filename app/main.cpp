@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 // SPDX-License-Identifier: MIT
 
+#include "platform.h"
 #include "program.h"
 
 #include <QApplication>
 
+#include <optional>
+
 // Starts the game: the options window, then the event loop. The word lists
 // and the sounds are looked for beside the program.
 int main(int argc, char* argv[]) {
+    std::optional<OpeningDisplay> opening(std::in_place);
     QApplication app(argc, argv);
+    opening.reset();
     setUpApplication();
     Program program(QCoreApplication::applicationDirPath());
     program.options.show();

@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "declarations.h"
+#include "fixedsize.h"
 #include "form2.h"
 #include "layout.h"
 #include "options.h"
@@ -36,7 +37,7 @@ form1::form1(Declarations& state, MessageService& messages, SoundService& sound,
     , m_sound(sound) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("set options"));
-    setFixedSize(twipsSize(4680, 3195));
+    keepFixedSize(this, twipsSize(4680, 3195));
 
     LblLength =
         makeLabel(this, "LblLength", QStringLiteral("category"), twips(240, 240, 1215, 255), true);

@@ -3,6 +3,7 @@
 
 #include "form2.h"
 
+#include "fixedsize.h"
 #include "form1.h"
 #include "layout.h"
 
@@ -23,7 +24,7 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     , m_game(state, *this, messages, sound) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Game In progress"));
-    setFixedSize(twipsSize(4680, 3195));
+    keepFixedSize(this, twipsSize(4680, 3195));
 
     lblWord = makeLabel(this, "lblWord", QStringLiteral("Scrambled Word"),
                         twips(240, 240, 1215, 615), true);
