@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
+"""Plays the running game through the AT-SPI accessibility stack under a
+Wayland compositor: has the compositor maximise each window and checks that
+the window keeps its size, then presses Start Game, gives a wrong answer,
+reads the exact title and text of the message, presses OK and checks that
+the clock runs on."""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+# Usage: wayland_probe.py TRACE REQUEST...: TRACE is the program's Wayland
+# protocol trace (WAYLAND_DEBUG=client); REQUEST is "mutter", or a command
+# that asks the compositor to maximise the window whose title it is given.
+trace, how = sys.argv[1], sys.argv[2:]
+
+
+class MutterShortcut:
+    """Super+Up, mutter's maximise shortcut, pressed through its
+    remote-desktop interface for the window that has the focus. The session
+    lasts as long as the D-Bus connection that made it, so it is made here."""
+
+    def __init__(self):
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        self.session = self.call("/org/gnome/Mutter/RemoteDesktop", "", "CreateSession")[0]
+        self.call(self.session, ".Session", "Start")
+
+    def call(self, path, interface, method, args=None):
+        return self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path,
+                                  "org.gnome.Mutter.RemoteDesktop" + interface, method, args,
+                                  None, Gio.DBusCallFlags.NONE, 5000, None).unpack()
+
+    def __call__(self, title):
+        for keysym, down in ((0xffeb, True), (0xff52, True), (0xff52, False), (0xffeb, False)):
+            self.call(self.session, ".Session", "NotifyKeyboardKeysym",
+                      GLib.Variant("(ub)", (keysym, down)))
+
+
+request = MutterShortcut() if how == ["mutter"] else \
+    lambda title: subprocess.run(how + [title], check=True)
+
+
+def large_configures():
+    """How often the compositor has told the program a size larger than its
+    windows: the maximised state arriving."""
+    with open(trace, errors="replace") as f:
+        return len(re.findall(r"xdg_toplevel@\d+\.configure\((?:[4-9]\d\d|\d{4,}), ", f.read()))
+
+
+def wait(what, find, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            found = find()
+        except Exception:  # a window going away while it is read
+            found = None
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"wayland_probe: no {what}")
+
+
+def app():
+    # Right after the accessibility bus starts the desktop may list no
+    # programs yet: wait() asks again.
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name in ("zembra-dazod", "Zembra Dazod"):
+            return a
+    return None
+
+
+def child(root, name, roles):
+    return pyatspi.findDescendant(
+        root, lambda n: n is not None and n.getRoleName() in roles and n.name == name)
+
+
+def showing_window(title):
+    def find():
+        a = app()
+        w = a and child(a, title, ("dialog", "frame", "alert", "window"))
+        return w if w and w.getState().contains(pyatspi.STATE_SHOWING) else None
+    return find
+
+
+def size(window):
+    # Only the size: on Wayland a window's position is not known to it.
+    extents = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    return (extents.width, extents.height)
+
+
+def press(button):
+    action = button.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            action.doAction(i)
+            return
+    sys.exit(f"wayland_probe: {button.name} cannot be pressed")
+
+
+def stays_at_size(title):
+    window = wait(f"window titled {title}", showing_window(title))
+    before = size(window)
+    seen = large_configures()
+    # Asked again if no maximised state comes: a click can land before the
+    # compositor shows the window.
+    for _ in range(3):
+        request(title)
+        end = time.monotonic() + 2
+        while large_configures() == seen and time.monotonic() < end:
+            time.sleep(0.1)
+        if large_configures() > seen:
+            break
+    else:
+        sys.exit(f"wayland_probe: no maximised state for '{title}'")
+    # The window may follow the compositor for a frame before it returns.
+    wait(f"'{title}' back at {before} after the maximise request",
+         lambda: (lambda w: w if w and size(w) == before else None)(showing_window(title)()), 5)
+    print(f"wayland_probe: '{title}' kept its size {before[0]}x{before[1]}")
+    return window
+
+
+options = stays_at_size("set options")
+press(wait("Start Game button", lambda: child(options, "Start Game", ("push button",))))
+game = stays_at_size("Game In progress")
+
+answer = wait("answer box", lambda: child(game, "Your Answer", ("text", "entry")))
+answer.queryEditableText().setTextContents("zzzz")
+press(wait("Answer button", lambda: child(game, "Answer", ("push button",))))
+
+message = wait("message titled wrong", showing_window("wrong"))
+expected = "Sorry.  that's wrong.  You have 2chances left."
+wait("message text", lambda: child(message, expected, ("label", "static", "text")))
+press(wait("OK button", lambda: child(message, "OK", ("push button",))))
+
+
+def progress():
+    label = pyatspi.findDescendant(
+        game, lambda n: n is not None and n.getRoleName() == "label" and
+        n.name.startswith("Time left"))
+    return label.name if label else None
+
+
+first = wait("time-left report", progress)
+wait("the clock running after OK", lambda: (lambda p: p if p and p != first else None)(progress()), 3)
+print(f"wayland_probe: passed ({first} -> {progress()})")

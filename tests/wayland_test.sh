@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
+# The real program under a real Wayland compositor, with no X display in
+# reach, so it falls back from X11 to native Wayland. tests/wayland_probe.py
+# asks the compositor to maximise each window and checks it keeps its size,
+# then plays through the accessibility stack: Start Game, a wrong answer, the
+# message's exact title and text, OK, and the clock running on. The program
+# must print no warning.
+# Usage: dbus-run-session -- wayland_test.sh COMPOSITOR PROGRAM
+#   weston (under xvfb-run: weston's X11 back end, so that the maximise
+#   button Qt draws can be clicked), mutter (headless; the probe presses the
+#   maximise shortcut through mutter's remote-desktop interface) or kwin
+#   (virtual; a KWin script). Skipped, and says so, when the compositor is not installed.
+. "$(dirname "$0")/e2e_lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+compositor=$1
+socket=zd-wayland-$$
+
+# weston: the only visible window is found in a screenshot (its pixels of the
+# window colour), and the maximise button Qt draws, 40 pixels from its right
+# edge, is clicked in the X server weston runs in.
+maximise_weston() {
+  local left top right
+  for _ in $(seq 20); do
+    rm -f "$root"/wayland-screenshot-*.png
+    (cd "$root" && weston-screenshooter) || fail "weston-screenshooter failed"
+    read -r left top right < <(/usr/bin/python3 "$here/png_window.py" \
+                                 "$root"/wayland-screenshot-*.png 2>/dev/null) && break
+    sleep 0.1
+  done
+  [ -n "$right" ] || fail "no window in weston's screenshots"
+  # weston draws its output 10 and 9 pixels up and left of X's pointer.
+  xdotool mousemove $((right - 40 + 10)) $((top + 14 + 9))
+  sleep 0.2
+  xdotool click 1
+  xdotool mousemove 0 0
+}
+
+maximise_kwin() {
+  local script="$root/maximise-$RANDOM.js" id
+  cat > "$script" <<JS
+const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
+for (const w of windows)
+    if (w.caption === "$1")
+        w.setMaximize(true, true);
+JS
+  id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+         --method org.kde.kwin.Scripting.loadScript "$script" "zd$RANDOM" | sed -E 's/.*[ (]([0-9]+),\)$/\1/')
+  # KWin 5 has the script at /ID, KWin 6 at /Scripting/ScriptID.
+  for path in "/$id" "/Scripting/Script$id"; do
+    gdbus call --session --dest org.kde.KWin --object-path "$path" \
+      --method org.kde.kwin.Script.run >/dev/null 2>&1 && return
+  done
+  fail "KWin did not run the script $script"
+}
+
+case $compositor in
+  weston) need=weston ;;
+  mutter) need=mutter ;;
+  kwin) need=kwin_wayland ;;
+  *) echo "usage: $0 weston|mutter|kwin PROGRAM" >&2; exit 2 ;;
+esac
+if ! command -v "$need" >/dev/null; then
+  echo "wayland_test: $need is not installed (scripts/install-deps --test installs it): skipped"
+  exit 77
+fi
+
+root=$(mktemp -d)
+mkdir -p "$root/lists" "$root/run"
+chmod 700 "$root/run"
+cp "$2" "$root/zembra-dazod"
+printf 'stop\n' > "$root/lists/4.dat"
+export XDG_RUNTIME_DIR=$root/run XDG_CONFIG_HOME=$root/config XDG_CACHE_HOME=$root/cache \
+       XDG_DATA_HOME=$root/data WAYLAND_DISPLAY=$socket
+unset QT_QPA_PLATFORM
+# What the session bus starts on demand (the accessibility bus) gets the
+# same folders, or it shares ~/.cache/at-spi with every other test.
+gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+  --method org.freedesktop.DBus.UpdateActivationEnvironment \
+  "{'XDG_RUNTIME_DIR': '$XDG_RUNTIME_DIR', 'XDG_CACHE_HOME': '$XDG_CACHE_HOME', 'XDG_CONFIG_HOME': '$XDG_CONFIG_HOME', 'XDG_DATA_HOME': '$XDG_DATA_HOME'}" \
+  >/dev/null || fail "could not set the session bus's environment"
+
+case $compositor in
+  weston)
+    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff204060\npanel-position=none\nlocking=false\nanimation=none\nstartup-animation=none\n' > "$root/weston.ini"
+    # --debug lets weston-screenshooter take screenshots.
+    weston --debug --config="$root/weston.ini" --backend=x11-backend.so --use-pixman \
+      --socket="$socket" --width=1000 --height=740 >"$root/compositor.log" 2>&1 & ;;
+  mutter)
+    mutter --headless --wayland --no-x11 --virtual-monitor 1024x768 \
+      --wayland-display "$socket" >"$root/compositor.log" 2>&1 & ;;
+  kwin)
+    # The installed kwin_wayland carries a file capability that a container
+    # refuses; a copy carries none.
+    cp "$(command -v kwin_wayland)" "$root/kwin_wayland"
+    "$root/kwin_wayland" --virtual --width 1024 --height 768 --socket "$socket" --no-lockscreen \
+      >"$root/compositor.log" 2>&1 & ;;
+esac
+wm=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$root/compositor.log" >&2; fail "$compositor did not start"; }
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+# The accessibility bus and registry up first: a program that comes up
+# while they start may never be listed.
+/usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' ||
+  fail "the accessibility stack did not start"
+# The protocol trace shows the maximised states the compositor sends.
+(cd / && exec env -u DISPLAY WAYLAND_DEBUG=client "$root/zembra-dazod") 2>>"$root/stderr" &
+pid=$!
+case $compositor in
+  mutter) request=(mutter) ;;
+  *) export -f fail "maximise_$compositor"
+     export root here
+     request=(bash -c '"maximise_$0" "$1"' "$compositor") ;;
+esac
+/usr/bin/python3 "$here/wayland_probe.py" "$root/stderr" "${request[@]}" ||
+  { tail -n 20 "$root/compositor.log" >&2; fail "the probe failed under $compositor"; }
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+# Everything the program printed beyond the Wayland protocol trace.
+warnings=$(grep -vE '^\[ *[0-9]+\.[0-9]+\]' "$root/stderr" || true)
+[ -z "$warnings" ] || fail "the program printed: $warnings"
+echo "wayland_test: passed under $compositor"
