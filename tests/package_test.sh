@@ -35,6 +35,8 @@ for p in libqt6widgets6 libqt6gui6 libsdl2-2.0 libasound2; do
   [[ "$depends" == *"$p"* ]] || fail "Depends lacks $p: $depends"
 done
 
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
+
 dpkg-deb -x "$deb" "$root/unpacked"
 u="$root/unpacked/usr"
 desktop-file-validate "$u/share/applications/org.example.zembradazod.desktop" || fail "desktop entry"
