@@ -18,23 +18,27 @@ compositor=$1
 socket=zd-wayland-$$
 
 # weston: the only visible window is found in a screenshot (its pixels of the
-# window colour), and the maximise button Qt draws, 40 pixels from its right
-# edge, is clicked in the X server weston runs in.
-maximise_weston() {
-  local left top right
+# window colour), and a button of the title bar Qt draws is clicked in the X
+# server weston runs in: maximise 40 pixels from the window's right edge,
+# minimise 62.
+click_weston() {
+  local top right
   for _ in $(seq 20); do
     rm -f "$root"/wayland-screenshot-*.png
     (cd "$root" && weston-screenshooter) || fail "weston-screenshooter failed"
-    read -r left top right < <(/usr/bin/python3 "$here/png_window.py" \
+    read -r _ top right < <(/usr/bin/python3 "$here/png_window.py" \
                                  "$root"/wayland-screenshot-*.png 2>/dev/null) && break
     sleep 0.1
   done
   [ -n "$right" ] || fail "no window in weston's screenshots"
-  # weston draws its output 10 and 9 pixels up and left of X's pointer.
-  xdotool mousemove $((right - 40 + 10)) $((top + 14 + 9))
+  xdotool mousemove $((right - $1)) $((top + 14))
   sleep 0.2
   xdotool click 1
   xdotool mousemove 0 0
+}
+
+maximise_weston() {
+  click_weston 40
 }
 
 maximise_kwin() {
@@ -111,12 +115,27 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 pid=$!
 case $compositor in
   mutter) request=(mutter) ;;
-  *) export -f fail "maximise_$compositor"
+  *) export -f fail "maximise_$compositor" click_weston
      export root here
      request=(bash -c '"maximise_$0" "$1"' "$compositor") ;;
 esac
 /usr/bin/python3 "$here/wayland_probe.py" "$root/stderr" "${request[@]}" ||
   { tail -n 20 "$root/compositor.log" >&2; fail "the probe failed under $compositor"; }
+if [ "$compositor" = weston ]; then
+  # Qt's title bar offers minimise too, and weston has no way to bring a
+  # window back: the game window must show itself anew.
+  shown=$(grep -c 'get_toplevel' "$root/stderr")
+  for _ in 1 2 3; do # a click can land while the message is still going
+    click_weston 62
+    for _ in $(seq 20); do grep -q 'set_minimized' "$root/stderr" && break 2; sleep 0.1; done
+  done
+  grep -q 'set_minimized' "$root/stderr" || fail "weston was not asked to minimise the game window"
+  for _ in $(seq 50); do
+    [ "$(grep -c 'get_toplevel' "$root/stderr")" -gt "$shown" ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c 'get_toplevel' "$root/stderr")" -gt "$shown" ] || fail "the minimised game window stayed away"
+fi
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 # Everything the program printed beyond the Wayland protocol trace.
 warnings=$(grep -vE '^\[ *[0-9]+\.[0-9]+\]' "$root/stderr" || true)

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -25,6 +26,18 @@ public:
         switch (event->type()) {
         case QEvent::WindowStateChange:
             m_undoLarge = bool(m_window->windowState() & large);
+            break;
+        case QEvent::Show:
+            // Qt's own title bar under Wayland minimises the window without
+            // telling the widget; its QWindow hears of it.
+            if (!m_watching && m_window->windowHandle()) {
+                m_watching = true;
+                connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
+                        [this](Qt::WindowState state) {
+                            if (state == Qt::WindowMinimized)
+                                QTimer::singleShot(0, this, &StaysAtSize::unminimise);
+                        });
+            }
             break;
         case QEvent::Resize:
             if (!(m_window->windowState() & large) && m_window->size() != m_size)
@@ -48,9 +61,21 @@ public:
     }
 
 private:
+    // Minimised, the window would be gone with the clock running on; under
+    // Wayland there is no asking the compositor for it back, only showing
+    // it anew.
+    void unminimise() {
+        if (!m_window->isVisible())
+            return;
+        m_window->hide();
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+        m_window->show();
+    }
+
     QWidget* m_window;
     QSize m_size;
     bool m_undoLarge = false;
+    bool m_watching = false;
 };
 
 } // namespace
