@@ -3,6 +3,8 @@
 
 #include "program.h"
 
+#include "fixedsize.h"
+
 #include <QApplication>
 #include <QIcon>
 
@@ -21,4 +23,5 @@ void setUpApplication() {
     // Between games the game window is hidden and the options window shown;
     // only the options window's close box or the end of a game ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
+    keepMessageBoxesAtSize(*QCoreApplication::instance());
 }

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 # SPDX-License-Identifier: MIT
 """Plays the running game through the AT-SPI accessibility stack under a
-Wayland compositor: has the compositor maximise each window and checks that
-the window keeps its size, then presses Start Game, gives a wrong answer,
-reads the exact title and text of the message, presses OK and checks that
-the clock runs on."""
+Wayland compositor, and has the compositor maximise each window as it comes
+(the options window, the game window, the message) and checks that it keeps
+its size: presses Start Game, gives a wrong answer, reads the exact title
+and text of the message, presses OK and checks that the clock runs on."""
 import re
 import subprocess
 import sys
@@ -132,7 +132,7 @@ answer = wait("answer box", lambda: child(game, "Your Answer", ("text", "entry")
 answer.queryEditableText().setTextContents("zzzz")
 press(wait("Answer button", lambda: child(game, "Answer", ("push button",))))
 
-message = wait("message titled wrong", showing_window("wrong"))
+message = stays_at_size("wrong")
 expected = "Sorry.  that's wrong.  You have 2chances left."
 wait("message text", lambda: child(message, expected, ("label", "static", "text")))
 press(wait("OK button", lambda: child(message, "OK", ("push button",))))

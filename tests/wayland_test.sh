@@ -37,8 +37,13 @@ click_weston() {
   xdotool mousemove 0 0
 }
 
+# The message shows over the game window, where no screenshot picks it out:
+# it has the focus, and weston's own shortcut Super+Shift+M maximises it.
 maximise_weston() {
-  click_weston 40
+  case $1 in
+    "set options" | "Game In progress") click_weston 40 ;;
+    *) xdotool key super+shift+m ;;
+  esac
 }
 
 maximise_kwin() {

@@ -3,8 +3,10 @@
 
 #include "fixedsize.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -15,10 +17,21 @@ constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 class StaysAtSize : public QObject {
 public:
-    StaysAtSize(QWidget* window, QSize size)
+    StaysAtSize(QWidget* window, QSize size, bool reshow)
         : QObject(window)
         , m_window(window)
-        , m_size(size) {}
+        , m_size(size)
+        , m_reshow(reshow) {
+        if (wayland) {
+            m_window->setMinimumSize(size);
+            unpin();
+            m_window->resize(size);
+        } else {
+            m_window->setFixedSize(size);
+        }
+        m_window->installEventFilter(this);
+        watchMinimise();
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_window)
@@ -28,16 +41,12 @@ public:
             m_undoLarge = bool(m_window->windowState() & large);
             break;
         case QEvent::Show:
-            // Qt's own title bar under Wayland minimises the window without
-            // telling the widget; its QWindow hears of it.
-            if (!m_watching && m_window->windowHandle()) {
-                m_watching = true;
-                connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
-                        [this](Qt::WindowState state) {
-                            if (state == Qt::WindowMinimized)
-                                QTimer::singleShot(0, this, &StaysAtSize::unminimise);
-                        });
-            }
+            watchMinimise();
+            break;
+        case QEvent::LayoutRequest:
+            // A message box fixes its size again whenever its layout changes.
+            if (wayland)
+                QTimer::singleShot(0, this, &StaysAtSize::unpin);
             break;
         case QEvent::Resize:
             if (!(m_window->windowState() & large) && m_window->size() != m_size)
@@ -61,6 +70,21 @@ public:
     }
 
 private:
+    void unpin() { m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+
+    // Qt's own title bar under Wayland minimises the window without telling
+    // the widget; its QWindow, once there, hears of it.
+    void watchMinimise() {
+        if (!m_reshow || m_watching || !m_window->windowHandle())
+            return;
+        m_watching = true;
+        connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
+                [this](Qt::WindowState state) {
+                    if (state == Qt::WindowMinimized)
+                        QTimer::singleShot(0, this, &StaysAtSize::unminimise);
+                });
+    }
+
     // Minimised, the window would be gone with the clock running on; under
     // Wayland there is no asking the compositor for it back, only showing
     // it anew.
@@ -72,20 +96,39 @@ private:
         m_window->show();
     }
 
+    const bool wayland = QGuiApplication::platformName() == u"wayland";
     QWidget* m_window;
     QSize m_size;
+    bool m_reshow;
     bool m_undoLarge = false;
     bool m_watching = false;
+};
+
+// Takes each message box as it is shown: once it has sized itself to its
+// text, that is the size it keeps. A modal box is never hidden and shown
+// again, which would end it as if the player had closed it.
+class MessageBoxes : public QObject {
+public:
+    using QObject::QObject;
+
+    static constexpr char kept[] = "keptAtSize";
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+        if (box && box->isWindow() && !box->property(kept).toBool()) {
+            box->setProperty(kept, true);
+            QTimer::singleShot(0, box, [box] { new StaysAtSize(box, box->size(), false); });
+        }
+        return false;
+    }
 };
 
 } // namespace
 
 void keepFixedSize(QWidget* window, QSize size) {
-    if (QGuiApplication::platformName() == u"wayland") {
-        window->setMinimumSize(size);
-        window->resize(size);
-    } else {
-        window->setFixedSize(size);
-    }
-    window->installEventFilter(new StaysAtSize(window, size));
+    new StaysAtSize(window, size, true);
+}
+
+void keepMessageBoxesAtSize(QCoreApplication& app) {
+    app.installEventFilter(new MessageBoxes(&app));
 }

@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+class QCoreApplication;
 class QWidget;
 
 // Gives a top-level window its one size and keeps it there: a request to
@@ -21,3 +22,7 @@ class QWidget;
 // size cannot do that, so it follows the compositor for one frame and then
 // returns.
 void keepFixedSize(QWidget* window, QSize size);
+
+// Keeps every message box the application shows at the size it opens with,
+// in the same way.
+void keepMessageBoxesAtSize(QCoreApplication& app);
