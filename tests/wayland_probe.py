@@ -139,8 +139,9 @@ press(wait("OK button", lambda: child(message, "OK", ("push button",))))
 
 
 def progress():
+    # The clock and score are the game window's status bar.
     label = pyatspi.findDescendant(
-        game, lambda n: n is not None and n.getRoleName() == "label" and
+        game, lambda n: n is not None and n.getRoleName() in ("label", "status bar") and
         n.name.startswith("Time left"))
     return label.name if label else None
 

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "accessibility.h"
 #include "declarations.h"
 #include "fixedsize.h"
 #include "form2.h"
@@ -24,6 +25,7 @@ QComboBox* list(QWidget* parent, const char* name, QRect geometry, QLabel* label
     c->setEditable(false); // the player picks; nothing can be typed
     c->setAccessibleName(label->text());
     label->setBuddy(c);
+    accessibility::choiceList(c);
     return c;
 }
 

@@ -3,10 +3,12 @@
 
 #include "form2.h"
 
+#include "accessibility.h"
 #include "fixedsize.h"
 #include "form1.h"
 #include "layout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -17,12 +19,22 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The seconds left at which a player who cannot see the clock is told the
+// time, as it runs down.
+constexpr int timeNotices[] = {30, 10, 5};
+
+} // namespace
 
 Form2::Form2(form1& options, Declarations& state, MessageService& messages, SoundService& sound)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_options(options)
     , m_game(state, *this, messages, sound) {
     setObjectName(QStringLiteral("Form2"));
+    accessibility::mainWindow(this);
     setWindowTitle(QStringLiteral("Game In progress"));
     keepFixedSize(this, twipsSize(4680, 3195));
 
@@ -33,6 +45,7 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     // here moves into the answer box.
     txtScrambled = new QLineEdit(this);
     txtScrambled->setObjectName(QStringLiteral("txtScrambled"));
+    accessibility::spelledWord(txtScrambled);
     txtScrambled->setGeometry(twips(240, 960, 1215, 495));
     txtScrambled->setReadOnly(true);
     txtScrambled->setFocusPolicy(Qt::StrongFocus);
@@ -57,6 +70,7 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
 
     lblProgress = makeLabel(this, "lblProgress", QString(), twips(240, 2400, 4200, 495), false);
     lblProgress->setAlignment(Qt::AlignCenter);
+    accessibility::statusBar(lblProgress);
 
     setTabOrder(txtScrambled, txtAnswer);
     setTabOrder(txtAnswer, cmdAnswer);
@@ -188,6 +202,13 @@ void Form2::showProgress(int timeLeft, int solved, int goal) {
                              .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
                              .arg(solved)
                              .arg(goal));
+    // Not over a message box: its text is what the player is hearing.
+    if (timeLeft < m_shownTimeLeft &&
+        std::find(std::begin(timeNotices), std::end(timeNotices), timeLeft) !=
+            std::end(timeNotices) &&
+        !QApplication::activeModalWidget())
+        accessibility::announce(this, QStringLiteral("%1 seconds left").arg(timeLeft));
+    m_shownTimeLeft = timeLeft;
 }
 
 void Form2::reject() {}

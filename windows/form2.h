@@ -64,5 +64,6 @@ private:
     QPushButton* cmdAnswer;
     QLabel* lblProgress;
     QTimer* tmrTime;
-    int m_restOfSecond = -1; // ms of the paused second still to run, or -1
+    int m_restOfSecond = -1;  // ms of the paused second still to run, or -1
+    int m_shownTimeLeft = -1; // the seconds left last shown, or -1
 };
