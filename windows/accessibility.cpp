@@ -133,6 +133,8 @@ public:
         : OneLine(box, QAccessible::EditableText) {}
 
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return labelText();
         if (t == QAccessible::Description)
             return spelled(line());
         if (t == QAccessible::Value)
@@ -177,6 +179,16 @@ protected:
 
 private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    // Named by its label, as set with QLabel::setBuddy. A name set on the box
+    // itself would be sent to the screen reader as a change of name when the
+    // window is made, and Orca 48 then reads the box again without the
+    // spelled letters.
+    QString labelText() const {
+        for (const auto& [label, relation] : relations(QAccessible::Label))
+            return label->text(QAccessible::Name);
+        return box()->accessibleName();
+    }
 };
 
 class StatusBar : public QAccessibleWidget {
@@ -259,6 +271,11 @@ void send(QObject* object, QAccessible::Event type) {
 } // namespace
 
 void choiceList(QComboBox* list) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // From Qt 6.5 the bridge has the selection interface, and Qt's own combo
+    // box is read with its value and spoken as it changes.
+    Q_UNUSED(list);
+#else
     give(list, Kind::ChoiceList);
     // Only the new entry is sent as inserted: the old one sent as removed as
     // well would be spoken as "Selection deleted" before it.
@@ -266,6 +283,7 @@ void choiceList(QComboBox* list) {
         QAccessibleTextInsertEvent event(list, 0, text);
         QAccessible::updateAccessibility(&event);
     });
+#endif
 }
 
 void spelledWord(QLineEdit* box) {

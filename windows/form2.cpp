@@ -49,7 +49,6 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     txtScrambled->setGeometry(twips(240, 960, 1215, 495));
     txtScrambled->setReadOnly(true);
     txtScrambled->setFocusPolicy(Qt::StrongFocus);
-    txtScrambled->setAccessibleName(lblWord->text());
     txtScrambled->installEventFilter(this);
     lblWord->setBuddy(txtScrambled);
 
