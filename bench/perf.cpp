@@ -2,20 +2,24 @@
 // SPDX-License-Identifier: MIT
 
 // Whole-program performance, against a floor, in one run:
-// - start-up: from exec until the options window is first exposed, under the
-//   offscreen platform and under X (run this under xvfb-run);
-// - peak resident memory at that moment;
+// - start-up under X (run this under xvfb-run): from exec to the first paint
+//   of the options window as the X server sees it (the first DAMAGE report on
+//   a window of the new client), and to its first expose as Qt reports it;
+// - resident memory 800 ms after that first paint;
 // - game start: from Start Game until the game window is exposed showing the
 //   first scrambled word of a 10,000-word list, against the floor's plain
 //   switch to a second window;
 // - sound cues on SDL's disk driver: from the call until the first sound
 //   frame reaches the device, and the whole call against the cue's length;
 // - the word-list load at 1,000 to 10,000 words.
-// The program and the floor run interleaved, after a warm-up; medians.
+// The floor is a separate program that links Qt Widgets and nothing of ours.
+// The two run interleaved, in alternating order, after two warm-up rounds;
+// the figures are medians, and the ratios the medians of the same-round ratios.
 // Usage: perf PROBE_OURS PROBE_FLOOR LISTS_DIR SOUNDS_DIR [RUNS]
 #include "declarations.h"
 #include "probe.h"
 #include "sdlsound.h"
+#include "xpaint.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,31 +47,50 @@ double median(std::vector<double> v) {
 }
 
 struct Probe {
-    double startupMs = 0, rssMb = 0, gameMs = 0;
+    double paintMs = 0, exposeMs = 0, rssMb = 0, gameMs = 0;
 };
 
-Probe runProbe(const QString& program, const char* mode, const QString& home,
-               const char* platform) {
+double residentMb(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024.0;
+    return 0;
+}
+
+// One run of a probe. In start-up runs, also the first paint as the X server
+// saw it and the resident memory 800 ms after it.
+Probe runProbe(FirstPaint& x, const QString& program, const char* mode, const QString& home,
+               const QString& module) {
+    const bool startup = std::strcmp(mode, "startup") == 0;
     QProcess process;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", platform);
-    process.setProcessEnvironment(env);
+    if (startup)
+        x.arm();
     const long long started = monotonicNs();
-    process.start(program, {QString::fromLatin1(mode), home});
+    process.start(program, {QString::fromLatin1(mode), home, module});
+    Probe probe;
+    if (startup && process.waitForStarted(10000)) {
+        const long long paint = x.firstPaint(started + 10'000'000'000LL);
+        if (!paint)
+            qFatal("%s drew nothing", qPrintable(program));
+        probe.paintMs = (paint - started) / 1e6;
+        std::this_thread::sleep_until(
+            std::chrono::steady_clock::time_point(std::chrono::nanoseconds(paint + 800'000'000LL)));
+        probe.rssMb = residentMb(process.processId());
+    }
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         qFatal("%s %s failed: %s", qPrintable(program), mode,
                process.readAllStandardError().constData());
-    Probe probe;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() != 3)
             continue;
-        if (f[0] == "exposed") {
-            probe.startupMs = (f[1].toLongLong() - started) / 1e6;
-            probe.rssMb = f[2].toLong() / 1024.0;
-        } else if (f[0] == "game") {
+        if (f[0] == "exposed")
+            probe.exposeMs = (f[1].toLongLong() - started) / 1e6;
+        else if (f[0] == "game")
             probe.gameMs = f[1].toLongLong() / 1e6;
-        }
     }
     return probe;
 }
@@ -92,41 +115,57 @@ QStringList shippedWords(const QString& lists) {
     return words.mid(0, 10000);
 }
 
-void row(const char* what, double ours, double floor, const char* unit, const char* goal) {
-    std::printf("%-34s %9.2f %9.2f %s  ratio %.3f  %s\n", what, ours, floor, unit,
-                floor > 0 ? ours / floor : 0.0, goal);
+// Ours and the floor's medians, and the median of the same-round ratios.
+void row(const char* what, const std::vector<double> (&v)[2], const char* unit, const char* goal,
+         double most) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < v[0].size(); ++i)
+        ratios.push_back(v[1][i] > 0 ? v[0][i] / v[1][i] : 0);
+    const double ratio = median(ratios);
+    std::printf("%-28s %9.2f %9.2f %-3s  ratio %.3f  %s%s\n", what, median(v[0]), median(v[1]),
+                unit, ratio, goal,
+                most <= 0       ? ""
+                : ratio <= most ? ": met"
+                                : ": MISSED");
 }
 
-void programs(const QString& ours, const QString& floor, const QString& home, int runs) {
-    std::printf("%-34s %9s %9s\n", "", "ours", "floor");
-    for (const char* platform : {"offscreen", "xcb"}) {
-        if (std::strcmp(platform, "xcb") == 0 && qEnvironmentVariableIsEmpty("DISPLAY")) {
-            std::printf("(no DISPLAY: run under xvfb-run for the X figures)\n");
-            continue;
+void programs(const QString& ours, const QString& floor, const QString& home, const QString& module,
+              int runs) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qFatal("no DISPLAY: run under xvfb-run");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    FirstPaint x;
+    std::vector<double> paint[2], expose[2], rss[2], game[2];
+    for (int i = -2; i < runs; ++i) { // two warm-up rounds
+        // The order alternates from round to round, so that neither program
+        // always runs on the machine as the other left it.
+        for (int j = 0; j < 2; ++j) {
+            const int k = (i + j) & 1;
+            const QString& program = k == 0 ? ours : floor;
+            const Probe s = runProbe(x, program, "startup", home, module);
+            const Probe g = runProbe(x, program, "game", home, module);
+            if (i < 0)
+                continue;
+            paint[k].push_back(s.paintMs);
+            expose[k].push_back(s.exposeMs);
+            rss[k].push_back(s.rssMb);
+            game[k].push_back(g.gameMs);
         }
-        std::vector<double> start[2], rss[2], game[2];
-        for (int i = -2; i < runs; ++i) { // two warm-up rounds
-            const QString* which[2] = {&ours, &floor};
-            for (int k = 0; k < 2; ++k) {
-                const Probe s = runProbe(*which[k], "startup", home, platform);
-                const Probe g = runProbe(*which[k], "game", home, platform);
-                if (i < 0)
-                    continue;
-                start[k].push_back(s.startupMs);
-                rss[k].push_back(s.rssMb);
-                game[k].push_back(g.gameMs);
-            }
-        }
-        std::printf("[%s, %d runs each]\n", platform, runs);
-        row("start-up to options window", median(start[0]), median(start[1]), "ms",
-            "(goal: at most 1.10)");
-        row("peak RSS at that moment", median(rss[0]), median(rss[1]), "MiB",
-            "(goal: at most 1.10)");
-        const double over = median(game[0]) - median(game[1]);
-        std::printf("%-34s %9.2f %9.2f ms  over the floor %.2f ms  (goal: at most 5 ms: %s)\n",
-                    "game start, 10,000 words", median(game[0]), median(game[1]), over,
-                    over <= 5 ? "met" : "MISSED");
     }
+    std::printf("[X (Xvfb), %d rounds, interleaved; medians, and the median of the rounds' "
+                "ratios]\n",
+                runs);
+    std::printf("%-28s %9s %9s\n", "", "ours", "floor");
+    row("exec to first paint", paint, "ms", "(goal: at most 1.05)", 1.05);
+    row("exec to first expose", expose, "ms", "(for reference)", 0);
+    row("RSS 800 ms after the paint", rss, "MiB", "(goal: at most 1.05)", 1.05);
+    std::vector<double> over;
+    for (std::size_t i = 0; i < game[0].size(); ++i)
+        over.push_back(game[0][i] - game[1][i]);
+    const double more = median(over);
+    std::printf("%-28s %9.2f %9.2f ms   over the floor %.2f ms  (goal: at most 5 ms: %s)\n",
+                "Start Game to first word", median(game[0]), median(game[1]), more,
+                more <= 5 ? "met" : "MISSED");
 }
 
 // Reads what SDL's disk driver writes into a FIFO and notes when the first
@@ -237,12 +276,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: perf PROBE_OURS PROBE_FLOOR LISTS_DIR SOUNDS_DIR [RUNS]\n");
         return 2;
     }
-    const int runs = argc > 5 ? std::max(10, std::atoi(argv[5])) : 10;
+    const int runs = argc > 5 ? std::max(20, std::atoi(argv[5])) : 20;
     QTemporaryDir home;
     QDir(home.path()).mkpath("lists");
     writeList(home.filePath("lists/4.dat"), shippedWords(argv[3]));
 
-    programs(argv[1], argv[2], home.path(), runs);
+    programs(argv[1], argv[2], home.path(), QString(), runs);
     sounds(argv[4], runs);
     loads(argv[3], runs);
     return 0;

@@ -6,8 +6,10 @@
 // Shared by the two start-up probes: the moment a window is first exposed,
 // and the peak resident memory then.
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWindow>
 
 #include <sys/resource.h>
@@ -50,4 +52,10 @@ protected:
 inline void report(const char* what, long long value) {
     std::printf("%s %lld %ld\n", what, value, peakRssKb());
     std::fflush(stdout);
+}
+
+// In start-up runs the probe stays up long enough for perf to read its
+// resident memory 800 ms after its first paint, then ends.
+inline void lingerThenQuit() {
+    QTimer::singleShot(1500, [] { QCoreApplication::exit(0); });
 }

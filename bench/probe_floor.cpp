@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 // SPDX-License-Identifier: MIT
 
-// The floor the program is measured against: a bare Qt Widgets window with
-// the options window's controls and nothing else, and a plain second window
-// that its button switches to. It reports as probe_ours does.
-#include "options.h"
+// The floor the program is measured against: a bare Qt Widgets program that
+// links Qt Widgets and nothing of ours, with the options window's controls
+// (three labels, three drop-down lists of the same entries, a button) and a
+// plain second window that its button switches to. It reports as probe_ours
+// does.
 #include "probe.h"
 
 #include <QApplication>
@@ -17,6 +18,17 @@
 
 #include <cstring>
 
+namespace {
+
+QStringList entries(int first, int rows, int step, const char* unit) {
+    QStringList list;
+    for (int i = 0; i < rows; ++i)
+        list << QString("%1 %2").arg(first + step * i).arg(unit);
+    return list;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 2)
@@ -26,15 +38,15 @@ int main(int argc, char* argv[]) {
     QDialog window;
     window.setWindowTitle("floor");
     window.setFixedSize(312, 213);
-    const QStringList entries[] = {options::categoryEntries(), options::numberEntries(),
-                                   options::timeEntries()};
+    const QStringList lists[] = {entries(4, 7, 1, "letters"), entries(5, 10, 5, "words"),
+                                 entries(30, 10, 30, "Seconds")};
     const QRect places[] = {{16, 72, 137, 21}, {168, 64, 137, 21}, {16, 152, 137, 21}};
     for (int i = 0; i < 3; ++i) {
         (new QLabel(QString("label %1").arg(i), &window))
             ->move(places[i].topLeft() - QPoint(0, 56));
         auto* list = new QComboBox(&window);
         list->setGeometry(places[i]);
-        list->addItems(entries[i]);
+        list->addItems(lists[i]);
     }
     auto* button = new QPushButton("Start Game", &window);
     button->setGeometry(168, 136, 57, 57);
@@ -55,7 +67,7 @@ int main(int argc, char* argv[]) {
     watch.then = [&] {
         report("exposed", monotonicNs());
         if (!game) {
-            QCoreApplication::exit(0);
+            lingerThenQuit();
             return;
         }
         watch.match = [&](QWindow* w) { return w == second.windowHandle(); };

@@ -19,7 +19,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 3)
+    if (argc < 3)
         return 2;
     const bool game = std::strcmp(argv[1], "game") == 0;
     setUpApplication();
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     watch.then = [&] {
         report("exposed", monotonicNs());
         if (!game) {
-            QCoreApplication::exit(0);
+            lingerThenQuit();
             return;
         }
         watch.match = [&](QWindow* w) {
