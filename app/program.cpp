@@ -10,7 +10,8 @@
 
 Program::Program(const QString& home)
     : state(home + QStringLiteral("/lists"))
-    , sound(home + QStringLiteral("/sounds"))
+    , sound(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
+            home + QStringLiteral("/sounds"))
     , options(state, messages, sound) {}
 
 void setUpApplication() {

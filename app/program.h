@@ -5,21 +5,22 @@
 
 #include "declarations.h"
 #include "form1.h"
+#include "modulesound.h"
 #include "qtmessages.h"
-#include "sdlsound.h"
 
 #include <QString>
 
 // The whole program short of its event loop: the game state, the real
 // feedback services and the options window, with the word lists and sounds
-// looked for in `home`/lists and `home`/sounds. main() makes one beside the
-// program; the start-up benchmark makes one on its own lists.
+// looked for in `home`/lists and `home`/sounds, and the sound module beside
+// the program. main() makes one beside the program; the start-up benchmark
+// makes one on its own lists.
 struct Program {
     explicit Program(const QString& home);
 
     Declarations state;
     QtMessages messages;
-    SdlSound sound;
+    ModuleSound sound;
     form1 options;
 };
 

@@ -15,10 +15,10 @@
 // The floor is a separate program that links Qt Widgets and nothing of ours.
 // The two run interleaved, in alternating order, after two warm-up rounds;
 // the figures are medians, and the ratios the medians of the same-round ratios.
-// Usage: perf PROBE_OURS PROBE_FLOOR LISTS_DIR SOUNDS_DIR [RUNS]
+// Usage: perf PROBE_OURS PROBE_FLOOR SOUND_MODULE LISTS_DIR SOUNDS_DIR [ROUNDS]
 #include "declarations.h"
+#include "modulesound.h"
 #include "probe.h"
-#include "sdlsound.h"
 #include "xpaint.h"
 
 #include <QCoreApplication>
@@ -62,14 +62,13 @@ double residentMb(qint64 pid) {
 
 // One run of a probe. In start-up runs, also the first paint as the X server
 // saw it and the resident memory 800 ms after it.
-Probe runProbe(FirstPaint& x, const QString& program, const char* mode, const QString& home,
-               const QString& module) {
+Probe runProbe(FirstPaint& x, const QString& program, const char* mode, const QString& home) {
     const bool startup = std::strcmp(mode, "startup") == 0;
     QProcess process;
     if (startup)
         x.arm();
     const long long started = monotonicNs();
-    process.start(program, {QString::fromLatin1(mode), home, module});
+    process.start(program, {QString::fromLatin1(mode), home});
     Probe probe;
     if (startup && process.waitForStarted(10000)) {
         const long long paint = x.firstPaint(started + 10'000'000'000LL);
@@ -129,8 +128,7 @@ void row(const char* what, const std::vector<double> (&v)[2], const char* unit, 
                                 : ": MISSED");
 }
 
-void programs(const QString& ours, const QString& floor, const QString& home, const QString& module,
-              int runs) {
+void programs(const QString& ours, const QString& floor, const QString& home, int runs) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qFatal("no DISPLAY: run under xvfb-run");
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -142,8 +140,8 @@ void programs(const QString& ours, const QString& floor, const QString& home, co
         for (int j = 0; j < 2; ++j) {
             const int k = (i + j) & 1;
             const QString& program = k == 0 ? ours : floor;
-            const Probe s = runProbe(x, program, "startup", home, module);
-            const Probe g = runProbe(x, program, "game", home, module);
+            const Probe s = runProbe(x, program, "startup", home);
+            const Probe g = runProbe(x, program, "game", home);
             if (i < 0)
                 continue;
             paint[k].push_back(s.paintMs);
@@ -169,8 +167,12 @@ void programs(const QString& ours, const QString& floor, const QString& home, co
 }
 
 // Reads what SDL's disk driver writes into a FIFO and notes when the first
-// non-silent byte comes after `armed` is set.
+// non-silent byte comes after `armed` is set. SDL writes the file through a
+// stdio buffer of 4 KiB (46 ms of sound) at the device's pace, so a byte
+// reaches the FIFO only when its buffer is full: the moment it went to the
+// device is its arrival less the time of the bytes after it in its buffer.
 struct DeviceTap {
+    static constexpr long long stdioBuffer = 4096;
     std::atomic<long long> armed{0}, firstSound{0};
     std::thread reader;
 
@@ -178,10 +180,16 @@ struct DeviceTap {
         reader = std::thread([this, path = QFile::encodeName(fifo)] {
             const int fd = ::open(path.constData(), O_RDONLY);
             char buffer[4096];
-            for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
-                if (armed && !firstSound &&
-                    std::any_of(buffer, buffer + n, [](char c) { return c != 0; }))
-                    firstSound = monotonicNs();
+            long long offset = 0;
+            for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0; offset += n) {
+                if (!armed || firstSound)
+                    continue;
+                const char* sound = std::find_if(buffer, buffer + n, [](char c) { return c != 0; });
+                if (sound == buffer + n)
+                    continue;
+                const long long at = offset + (sound - buffer);
+                const long long after = stdioBuffer - at % stdioBuffer;
+                firstSound = monotonicNs() - after * 1'000'000'000LL / (44100 * 2);
             }
             if (fd >= 0)
                 ::close(fd);
@@ -189,7 +197,7 @@ struct DeviceTap {
     }
 };
 
-void sounds(const QString& soundsDir, int runs) {
+void sounds(const QString& module, const QString& soundsDir, int runs) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("device");
     if (mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
@@ -197,7 +205,9 @@ void sounds(const QString& soundsDir, int runs) {
     qputenv("SDL_AUDIODRIVER", "disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(fifo));
     DeviceTap tap(fifo);
-    auto sound = std::make_unique<SdlSound>(soundsDir);
+    // As in the game: the module is loaded when a game starts, and the
+    // first cue here comes at once, before a player could answer.
+    auto sound = std::make_unique<ModuleSound>(module, soundsDir);
 
     QFile wav(QDir(soundsDir).filePath("bell.wav"));
     if (!wav.open(QIODevice::ReadOnly))
@@ -219,6 +229,8 @@ void sounds(const QString& soundsDir, int runs) {
         tap.firstSound = 0;
         const long long t0 = monotonicNs();
         tap.armed = t0;
+        if (i == 0)
+            sound->prepare();
         sound->SoundCue("bell.wav");
         const long long t1 = monotonicNs();
         const double l = tap.firstSound ? (tap.firstSound - t0) / 1e6 : -1;
@@ -231,8 +243,10 @@ void sounds(const QString& soundsDir, int runs) {
         }
     }
     std::printf("\n[sound, SDL disk driver, bell.wav %.0f ms; %d later cues]\n", cueMs, runs);
-    std::printf("first cue:  first frame at %.1f ms, call %.1f ms (%.3f of the cue)\n",
-                firstLatency, firstCall, firstCall / cueMs);
+    std::printf("first cue, at Start Game: first frame at %.1f ms (goal: at most 50 ms: %s), "
+                "call %.1f ms (%.3f of the cue)\n",
+                firstLatency, firstLatency >= 0 && firstLatency <= 50 ? "met" : "MISSED", firstCall,
+                firstCall / cueMs);
     std::printf("later cue:  first frame at %.1f ms, call %.1f ms (%.3f of the cue; goal: at most "
                 "1.05: %s)\n",
                 median(latency), median(call), median(call) / cueMs,
@@ -242,8 +256,6 @@ void sounds(const QString& soundsDir, int runs) {
     const double paceMs = cueMs * 11 / (512 * 1000.0 / 44100);
     std::printf("later cue against the disk driver's own pace (%.0f ms for the cue): %.3f\n",
                 paceMs, median(call) / paceMs);
-    std::printf("(first-frame times are as the FIFO sees them: SDL writes the file through a "
-                "4 KiB stdio buffer, 46 ms of sound)\n");
     sound.reset(); // closes the device, which ends the reader
     tap.reader.join();
 }
@@ -272,17 +284,18 @@ void loads(const QString& lists, int runs) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: perf PROBE_OURS PROBE_FLOOR LISTS_DIR SOUNDS_DIR [RUNS]\n");
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: perf PROBE_OURS PROBE_FLOOR SOUND_MODULE LISTS_DIR SOUNDS_DIR "
+                             "[ROUNDS]\n");
         return 2;
     }
-    const int runs = argc > 5 ? std::max(20, std::atoi(argv[5])) : 20;
+    const int runs = argc > 6 ? std::max(20, std::atoi(argv[6])) : 20;
     QTemporaryDir home;
     QDir(home.path()).mkpath("lists");
-    writeList(home.filePath("lists/4.dat"), shippedWords(argv[3]));
+    writeList(home.filePath("lists/4.dat"), shippedWords(argv[4]));
 
-    programs(argv[1], argv[2], home.path(), QString(), runs);
-    sounds(argv[4], runs);
-    loads(argv[3], runs);
+    programs(argv[1], argv[2], home.path(), runs);
+    sounds(argv[3], argv[5], runs);
+    loads(argv[4], runs);
     return 0;
 }

@@ -106,6 +106,10 @@ const std::vector<std::uint8_t>* SdlSound::load(const QString& fileName) {
     return &m_cues.emplace(fileName, std::move(pcm)).first->second;
 }
 
+void SdlSound::prepare() {
+    openDevice();
+}
+
 void SdlSound::SoundCue(const QString& fileName) {
     if (!openDevice())
         return;

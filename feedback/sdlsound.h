@@ -16,7 +16,7 @@
 // Sound cues through SDL2's audio. SoundCue plays a WAV file from the sounds
 // folder to its end and only then returns, on the calling (UI) thread.
 //
-// The audio system is started on the first cue, not at program start, and is
+// The audio system is started by prepare() or the first cue, and is
 // kept open for the rest of the run: starting and stopping it costs about
 // 100 ms a time. Each file is decoded and converted to the device's format
 // once and kept. A missing or broken file, or no audio device at all, is
@@ -29,6 +29,8 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     void SoundCue(const QString& fileName) override;
+    // Starts the audio system and opens the device now, on this thread.
+    void prepare() override;
 
 private:
     bool openDevice();

@@ -31,4 +31,7 @@ public:
     // Plays the named sound file to its end before returning. A sound that
     // cannot be played is silence, never an error.
     virtual void SoundCue(const QString& fileName) = 0;
+    // A game is starting and cues may follow: a service that is slow to
+    // start begins now, without making the caller wait.
+    virtual void prepare() {}
 };

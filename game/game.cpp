@@ -43,6 +43,9 @@ Game::Game(Declarations& state, GameView& view, MessageService& messages, SoundS
 std::optional<ListError> Game::start(int lengthPosition, int numberPosition, int timePosition) {
     if (auto error = m_state.startGame(lengthPosition, numberPosition, timePosition))
         return error;
+    // The sound service starts while the first word is dealt and read, so
+    // that neither start-up nor the first cue waits for it.
+    m_sound.prepare();
     m_view.startClock();
     m_view.hideOptions();
     m_view.showGame();

@@ -47,7 +47,7 @@ for f in share/icons/hicolor/scalable/apps/org.example.zembradazod.svg \
          share/icons/hicolor/48x48/apps/org.example.zembradazod.png \
          share/man/man6/zembra-dazod.6.gz share/doc/zembra-dazod/changelog.gz \
          share/games/zembra-dazod/sounds/bell.wav share/games/zembra-dazod/lists/10.dat \
-         lib/games/zembra-dazod/zembra-dazod; do
+         lib/games/zembra-dazod/zembra-dazod lib/games/zembra-dazod/zembra-dazod-sound.so; do
   [ -f "$u/$f" ] || fail "the package lacks $f"
 done
 [ "$(readlink -f "$u/games/zembra-dazod")" = "$(readlink -f "$u/lib/games/zembra-dazod/zembra-dazod")" ] ||

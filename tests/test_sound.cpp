@@ -3,8 +3,10 @@
 
 // Guards the sound cues on SDL's disk audio driver, which writes what the
 // device would play into a file at the device's pace: a cue returns only once
-// all of it has gone to the device, and a missing or broken file, or no audio
-// at all, is silence that returns at once.
+// all of it has gone to the device, whether the service is linked in or
+// loaded from the sound module, and a missing or broken file, no audio at
+// all, or no module is silence that returns at once.
+#include "modulesound.h"
 #include "sdlsound.h"
 
 #include <QElapsedTimer>
@@ -33,16 +35,28 @@ QByteArray pcmOf(const QString& path) {
 
 constexpr double bytesPerSecond = 44100 * 2; // the device: 44.1 kHz, 16-bit, mono
 
+std::unique_ptr<SoundService> makeSound(bool fromModule, const QString& sounds) {
+    if (!fromModule)
+        return std::make_unique<SdlSound>(sounds);
+    auto sound = std::make_unique<ModuleSound>(ZD_SOUND_MODULE, sounds);
+    sound->prepare(); // as Start Game does
+    return sound;
+}
+
 } // namespace
 
 class TestSound : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cuePlaysToItsEnd_data();
     void cuePlaysToItsEnd();
     void unplayableFileIsSilence_data();
     void unplayableFileIsSilence();
+    void noAudioDeviceIsSilence_data();
     void noAudioDeviceIsSilence();
+    void unusableModuleIsSilence_data();
+    void unusableModuleIsSilence();
 
 private:
     QTemporaryDir m_dir;
@@ -59,7 +73,14 @@ void TestSound::init() {
     qputenv("SDL_DISKAUDIODELAY", "12");
 }
 
+void TestSound::cuePlaysToItsEnd_data() {
+    QTest::addColumn<bool>("fromModule");
+    QTest::newRow("linked") << false;
+    QTest::newRow("module") << true;
+}
+
 void TestSound::cuePlaysToItsEnd() {
+    QFETCH(bool, fromModule);
     const QByteArray pcm = pcmOf(ZD_SOUNDS_DIR "/bell.wav");
     QVERIFY(pcm.size() > 10000);
     // SDL writes the file through stdio, whose buffer (the file system's
@@ -68,11 +89,11 @@ void TestSound::cuePlaysToItsEnd() {
     qsizetype stdioBuffer = 0;
     QList<qsizetype> writtenAtReturn;
     {
-        SdlSound sound(ZD_SOUNDS_DIR);
+        const auto sound = makeSound(fromModule, ZD_SOUNDS_DIR);
         for (int round = 0; round < 2; ++round) { // the second from the kept device
             QElapsedTimer clock;
             clock.start();
-            sound.SoundCue("bell.wav");
+            sound->SoundCue("bell.wav");
             const double seconds = clock.nsecsElapsed() / 1e9;
             writtenAtReturn << QFileInfo(m_output).size();
             struct stat info {};
@@ -115,11 +136,43 @@ void TestSound::unplayableFileIsSilence() {
     QVERIFY(clock.elapsed() < 250);
 }
 
+void TestSound::noAudioDeviceIsSilence_data() {
+    cuePlaysToItsEnd_data();
+}
+
 void TestSound::noAudioDeviceIsSilence() {
+    QFETCH(bool, fromModule);
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
-    SdlSound sound(ZD_SOUNDS_DIR);
+    const auto sound = makeSound(fromModule, ZD_SOUNDS_DIR);
     QElapsedTimer clock;
     clock.start();
+    sound->SoundCue("bell.wav");
+    sound->SoundCue("win.wav");
+    QVERIFY(clock.elapsed() < 250);
+}
+
+void TestSound::unusableModuleIsSilence_data() {
+    QTest::addColumn<QByteArray>("contents"); // null: no such file
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("\x7f"
+                                                 "ELF not really");
+}
+
+// A module that cannot be loaded (as when SDL2 is not installed, and the
+// loader refuses the module) must not stop the game or make it wait.
+void TestSound::unusableModuleIsSilence() {
+    QFETCH(QByteArray, contents);
+    const QString path = m_dir.filePath("module.so");
+    QFile::remove(path);
+    if (!contents.isNull()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    ModuleSound sound(path, ZD_SOUNDS_DIR);
+    QElapsedTimer clock;
+    clock.start();
+    sound.prepare();
     sound.SoundCue("bell.wav");
     sound.SoundCue("win.wav");
     QVERIFY(clock.elapsed() < 250);

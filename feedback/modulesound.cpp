@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+#include "modulesound.h"
+
+#include <QLibrary>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+ModuleSound::ModuleSound(QString modulePath, QString soundsFolder)
+    : m_module(std::move(modulePath))
+    , m_folder(std::move(soundsFolder)) {
+    // Long enough for the game window's first paint, far shorter than a
+    // player takes to read a word and answer it.
+    m_start.setSingleShot(true);
+    m_start.setInterval(100ms);
+    QObject::connect(&m_start, &QTimer::timeout, [this] { load(); });
+}
+
+ModuleSound::~ModuleSound() {
+    if (m_loading.valid())
+        m_loading.wait();
+}
+
+void ModuleSound::prepare() {
+    if (!m_loading.valid() && !m_sound && !m_module.isEmpty())
+        m_start.start();
+}
+
+void ModuleSound::load() {
+    m_start.stop();
+    if (m_loading.valid() || m_sound || m_module.isEmpty())
+        return;
+    m_loading = std::async(std::launch::async, [module = m_module, folder = m_folder] {
+        std::unique_ptr<SoundService> sound;
+        // The library is never unloaded: a QLibrary going out of scope
+        // leaves it loaded.
+        QLibrary library(module);
+        if (auto* make = reinterpret_cast<MakeSound*>(library.resolve(makeSoundSymbol))) {
+            sound.reset(make(folder));
+            sound->prepare();
+        }
+        return sound;
+    });
+}
+
+void ModuleSound::SoundCue(const QString& fileName) {
+    load();
+    if (m_loading.valid()) {
+        m_sound = m_loading.get();
+        m_module.clear(); // one try: a module that failed to load stays silent
+    }
+    if (m_sound)
+        m_sound->SoundCue(fileName);
+}

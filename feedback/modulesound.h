@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "feedback.h"
+
+#include <QString>
+#include <QTimer>
+
+#include <future>
+#include <memory>
+
+// The sound service, loaded at run time from the sound module, a shared
+// library of ours that links SDL2. The program itself links neither SDL2 nor
+// the audio stack under it (PulseAudio, ALSA, codecs: some thirty libraries),
+// so they cost nothing until a game starts. prepare() loads the module and
+// opens the device on a worker thread, starting a moment later, once the
+// game window has been drawn: the loader's lock, held for the whole load,
+// would otherwise hold up Qt's own plugin loads for the first word. A cue
+// before then starts the load at once; the first cue waits for it to end.
+// A missing module, a missing SDL2 or no device at all is silence.
+class ModuleSound : public SoundService {
+public:
+    ModuleSound(QString modulePath, QString soundsFolder);
+    ~ModuleSound() override;
+    ModuleSound(const ModuleSound&) = delete;
+    ModuleSound& operator=(const ModuleSound&) = delete;
+
+    void prepare() override;
+    void SoundCue(const QString& fileName) override;
+
+private:
+    void load();
+
+    QString m_module;
+    QString m_folder;
+    std::future<std::unique_ptr<SoundService>> m_loading;
+    std::unique_ptr<SoundService> m_sound;
+    QTimer m_start;
+};
+
+// What the module exports: a new sound service playing from the folder. The
+// service and its code stay loaded for the rest of the run (SDL's audio
+// thread calls into it).
+extern "C" {
+using MakeSound = SoundService*(const QString& soundsFolder);
+}
+constexpr const char makeSoundSymbol[] = "zdMakeSound";
