@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 Program::Program(const QString& home)
     : state(home + QStringLiteral("/lists"))
@@ -17,9 +19,16 @@ Program::Program(const QString& home)
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Zembra Dazod"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.zembradazod"));
+    // Only the sizes a window's frame and the window switcher show; the
+    // desktop takes the others from the installed icon theme. Read as PNG
+    // with no detection, the reader does not load every image-format plugin
+    // (and libjpeg) to ask each whether it reads the file.
     QIcon icon;
-    for (const char* size : {"32x32", "64x64", "256x256"})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    for (const char* size : {"32x32", "64x64"}) {
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
     // Between games the game window is hidden and the options window shown;
     // only the options window's close box or the end of a game ends the run.
