@@ -13,7 +13,7 @@
 #include <string_view>
 
 Declarations::Declarations(QString listsFolder, RandomSource::Clock clock)
-    : dazod(capacity + 1)
+    : dazod(2) // index 0 unused; index 1 the empty text a deal from no words finds
     , m_listsFolder(std::move(listsFolder))
     , m_random(std::move(clock)) {}
 
@@ -51,6 +51,10 @@ void Declarations::setWords(const QList<QStringView>& words) {
     const qsizetype count = words.size();
     if (count > capacity)
         throw std::length_error("more words than the store holds");
+    // The store takes its full size at the first load, not at start-up,
+    // where it would be a quarter of a megabyte before the first paint.
+    if (dazod.size() < capacity + 1)
+        dazod.resize(capacity + 1);
     // setUnicode reuses an entry's buffer when it is large enough, so a
     // reload makes no allocation per word. An entry shared with currentWord
     // is copied first, and currentWord keeps its text.

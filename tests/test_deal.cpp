@@ -22,9 +22,7 @@ RandomSource::Clock fixedClock(std::uint64_t t) {
 }
 
 void fillStore(Declarations& d, const QStringList& words) {
-    for (qsizetype i = 0; i < words.size(); ++i)
-        d.dazod[i + 1] = words[i];
-    d.wordCount = words.size();
+    d.setWords(QList<QStringView>(words.begin(), words.end()));
 }
 
 } // namespace
