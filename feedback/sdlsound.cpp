@@ -12,6 +12,9 @@
 
 #include <chrono>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -21,6 +24,15 @@ constexpr int deviceRate = 44100;
 constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
 constexpr Uint8 deviceChannels = 1;
 constexpr Uint16 deviceFrames = 512;
+
+using namespace std::chrono_literals;
+// After a failed reopen, the next try.
+constexpr auto retryInterval = 3s;
+// A reopened device that takes no buffer for this long has stalled too; a
+// working one takes one every 12 ms.
+constexpr auto trialGap = 250ms;
+constexpr auto pollStep = 50ms;
+constexpr auto closeLimit = 500ms;
 
 // alsa-lib reports a missing sound card on stderr; a game without sound says
 // nothing about it.
@@ -33,27 +45,61 @@ SdlSound::SdlSound(QString soundsFolder)
     : m_folder(std::move(soundsFolder)) {}
 
 SdlSound::~SdlSound() {
-    if (m_state == State::Open) {
-        SDL_CloseAudioDevice(m_device);
+    if (m_state == State::Closed || m_state == State::NoAudio)
+        return;
+    // Closing joins SDL's audio thread, and quitting closes the devices given
+    // up on as well: a stalled one holds its thread in a write that may never
+    // return. The program waits half a second for that at most.
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> closed = done->get_future();
+    std::thread([device = m_state == State::Open ? m_device : 0, done] {
+        if (device != 0)
+            SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        done->set_value();
+    }).detach();
+    closed.wait_for(closeLimit);
+}
+
+void SdlSound::prepare() {
+    ready();
+}
+
+bool SdlSound::ready() {
+    switch (m_state) {
+    case State::NoAudio:
+        return false;
+    case State::Closed:
+        snd_lib_error_set_handler(quietAlsa);
+        SDL_LogSetOutputFunction(quietSdl, nullptr);
+        // Without this SDL takes over SIGINT and SIGTERM and the program would
+        // no longer end on them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zembra Dazod");
+        SDL_SetMainReady();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            m_state = State::NoAudio;
+            return false;
+        }
+        return openDevice();
+    case State::Open:
+        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED)
+            return true;
+        // SDL found the device gone. Its thread no longer writes to it, so
+        // closing it does not wait.
+        SDL_CloseAudioDevice(m_device);
+        m_reopened = true;
+        return openDevice();
+    case State::Lost:
+        if (Clock::now() < m_retryAt)
+            return false;
+        m_reopened = true;
+        return openDevice();
     }
+    return false;
 }
 
 bool SdlSound::openDevice() {
-    if (m_state != State::Closed)
-        return m_state == State::Open;
-    m_state = State::Failed;
-
-    snd_lib_error_set_handler(quietAlsa);
-    SDL_LogSetOutputFunction(quietSdl, nullptr);
-    // Without this SDL takes over SIGINT and SIGTERM and the program would no
-    // longer end on them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zembra Dazod");
-    SDL_SetMainReady();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-
     SDL_AudioSpec want{};
     want.freq = deviceRate;
     want.format = deviceFormat;
@@ -65,13 +111,22 @@ bool SdlSound::openDevice() {
     // No changes allowed: SDL converts to whatever the hardware takes.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (m_device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        lose(retryInterval);
         return false;
     }
     m_silence = have.silence;
     m_bytesPerSecond = deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
     m_state = State::Open;
     return true;
+}
+
+void SdlSound::lose(Clock::duration retryIn) {
+    // A stalled device is left open and paused, not closed: closing would
+    // wait for its thread, which may never come back from the device. The
+    // audio system closes it at the end of the run.
+    m_device = 0;
+    m_state = State::Lost;
+    m_retryAt = Clock::now() + retryIn;
 }
 
 const std::vector<std::uint8_t>* SdlSound::load(const QString& fileName) {
@@ -106,37 +161,58 @@ const std::vector<std::uint8_t>* SdlSound::load(const QString& fileName) {
     return &m_cues.emplace(fileName, std::move(pcm)).first->second;
 }
 
-void SdlSound::prepare() {
-    openDevice();
-}
-
 void SdlSound::SoundCue(const QString& fileName) {
-    if (!openDevice())
+    if (!ready())
         return;
     const std::vector<std::uint8_t>* pcm = load(fileName);
     if (!pcm || pcm->empty())
         return;
+    if (play(*pcm)) {
+        m_reopened = false;
+        return;
+    }
+    // The first stall of a device gets a new device at the next cue; a
+    // reopened device that stalls too is tried again only after a while.
+    lose(m_reopened ? retryInterval : Clock::duration::zero());
+}
 
+bool SdlSound::play(const std::vector<std::uint8_t>& pcm) {
     {
         std::lock_guard lock(m_mutex);
-        m_playing = pcm->data();
-        m_left = pcm->size();
+        m_playing = pcm.data();
+        m_left = pcm.size();
         m_drained = false;
     }
     // Never (un)pause while holding m_mutex: SDL takes the device's lock,
     // which the audio thread holds while it waits for m_mutex in fill().
     SDL_PauseAudioDevice(m_device, 0);
+    bool drained = false;
     {
         // A stalled audio thread must not freeze the game: give up a second
-        // after the cue should have ended.
-        const auto limit =
-            std::chrono::milliseconds(1000 + 1000 * pcm->size() / std::size_t(m_bytesPerSecond));
+        // after the cue should have ended, or, on a reopened device, as soon
+        // as it stops taking buffers.
+        const auto cue =
+            std::chrono::milliseconds(1000 * pcm.size() / std::size_t(m_bytesPerSecond));
+        const auto limit = Clock::now() + cue + std::chrono::seconds(1);
         std::unique_lock lock(m_mutex);
-        m_done.wait_for(lock, limit, [this] { return m_drained; });
+        std::uint64_t taken = m_buffers;
+        auto progress = Clock::now();
+        while (!m_drained) {
+            const auto now = Clock::now();
+            if (now >= limit || (m_reopened && now - progress >= trialGap))
+                break;
+            m_done.wait_for(lock, std::min<Clock::duration>(limit - now, pollStep));
+            if (m_buffers != taken) {
+                taken = m_buffers;
+                progress = Clock::now();
+            }
+        }
+        drained = m_drained;
         m_playing = nullptr;
         m_left = 0;
     }
     SDL_PauseAudioDevice(m_device, 1);
+    return drained;
 }
 
 // On SDL's audio thread. The thread fills a buffer, hands it to the device,
@@ -145,6 +221,7 @@ void SdlSound::SoundCue(const QString& fileName) {
 void SdlSound::fill(void* self, std::uint8_t* stream, int length) {
     auto& sound = *static_cast<SdlSound*>(self);
     std::lock_guard lock(sound.m_mutex);
+    ++sound.m_buffers;
     const bool ended = sound.m_playing && sound.m_left == 0;
     const std::size_t n = std::min(std::size_t(length), sound.m_left);
     if (n > 0) {

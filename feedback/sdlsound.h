@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -21,6 +22,12 @@
 // 100 ms a time. Each file is decoded and converted to the device's format
 // once and kept. A missing or broken file, or no audio device at all, is
 // silence: SoundCue returns at once and nothing is printed.
+//
+// A device that stalls (its cue not done a second after it should have
+// ended) or that SDL reports stopped (unplugged, its sound server gone) is
+// replaced by the default device at the next cue. A reopened device must
+// take sound at once; if it does not, or it cannot be opened, cues are
+// silence until the next try, a few seconds later.
 class SdlSound : public SoundService {
 public:
     explicit SdlSound(QString soundsFolder);
@@ -33,13 +40,22 @@ public:
     void prepare() override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    bool ready();
     bool openDevice();
+    void lose(Clock::duration retryIn);
+    bool play(const std::vector<std::uint8_t>& pcm);
     const std::vector<std::uint8_t>* load(const QString& fileName);
     static void fill(void* self, std::uint8_t* stream, int length);
 
     QString m_folder;
-    enum class State { Closed, Open, Failed } m_state = State::Closed;
+    // Lost: the device stalled, failed to open or went away; the next try
+    // is at m_retryAt. NoAudio: SDL's audio could not start at all.
+    enum class State { Closed, Open, Lost, NoAudio } m_state = State::Closed;
     std::uint32_t m_device = 0;
+    bool m_reopened = false; // on trial: a reopened device that has not yet played a cue
+    Clock::time_point m_retryAt;
     std::uint8_t m_silence = 0;
     int m_bytesPerSecond = 0;
     std::map<QString, std::vector<std::uint8_t>> m_cues;
@@ -50,4 +66,5 @@ private:
     const std::uint8_t* m_playing = nullptr;
     std::size_t m_left = 0;
     bool m_drained = false;
+    std::uint64_t m_buffers = 0; // buffers the device has taken
 };

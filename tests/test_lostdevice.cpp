@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+// Guards against a sound device that stalls or goes away during a run
+// freezing the game at every cue. SDL's disk driver writes to a FIFO whose
+// reader can stop reading while keeping it open (a stalled device: SDL's
+// audio thread blocks in its write), resume, or close it (a device that is
+// gone: SDL reports it stopped). Only the cue that meets a stall waits out
+// the limit; the next cue reopens the default device once, and a failed
+// reopen is silence, tried again only after a few seconds.
+#include "sdlsound.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+QByteArray pcmOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray wav = f.readAll();
+    const qsizetype at = wav.indexOf("data");
+    if (at < 0)
+        return {};
+    const auto* size = reinterpret_cast<const uchar*>(wav.constData() + at + 4);
+    return wav.mid(at + 8, size[0] | size[1] << 8 | size[2] << 16 | qsizetype(size[3]) << 24);
+}
+
+qsizetype sounding(const QByteArray& bytes) {
+    return std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != 0; });
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The device: a FIFO with the smallest pipe buffer, so that a reader that
+// stops stalls the writer within a tenth of a second.
+class FifoDevice {
+public:
+    enum Mode { Reading, Stalled, Closed };
+
+    explicit FifoDevice(const QString& path) {
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(m_fd >= 0);
+        fcntl(m_fd, F_SETPIPE_SZ, 4096);
+        m_reader = std::thread([this] { read(); });
+    }
+    ~FifoDevice() {
+        m_mode = Closed;
+        m_reader.join();
+    }
+    FifoDevice(const FifoDevice&) = delete;
+    FifoDevice& operator=(const FifoDevice&) = delete;
+
+    void set(Mode mode) { m_mode = mode; }
+    QByteArray received() {
+        std::lock_guard lock(m_mutex);
+        return m_received;
+    }
+
+private:
+    void read() {
+        char buffer[4096];
+        while (m_mode != Closed) {
+            if (m_mode == Stalled) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 5) <= 0)
+                continue;
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0) { // no writer (yet)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            std::lock_guard lock(m_mutex);
+            m_received.append(buffer, n);
+        }
+        ::close(m_fd);
+    }
+
+    int m_fd = -1;
+    std::atomic<Mode> m_mode{Reading};
+    std::thread m_reader;
+    std::mutex m_mutex;
+    QByteArray m_received;
+};
+
+constexpr double bytesPerSecond = 44100 * 2;
+
+} // namespace
+
+class TestLostDevice : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void stalledDeviceIsReopened_data();
+    void stalledDeviceIsReopened();
+    void stillStalledDeviceIsSilence();
+    void failedReopenIsTriedAgainLater();
+    void removedDeviceIsReopened();
+
+private:
+    // Opens the device with a first cue, then stalls it and plays the cue
+    // that meets the stall; returns whether that cue kept to its limit.
+    bool stall(SdlSound& sound, FifoDevice& fifo);
+    double cue(SdlSound& sound); // seconds the call took
+    void useDevice(const QString& path);
+
+    QTemporaryDir m_dir;
+    QByteArray m_pcm;
+    double m_cueSeconds = 0;
+};
+
+void TestLostDevice::initTestCase() {
+    // A reader that closes the FIFO makes SDL's next write fail, which SDL
+    // takes for a lost device; without this the write's SIGPIPE ends the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    m_pcm = pcmOf(ZD_SOUNDS_DIR "/bell.wav");
+    QVERIFY(m_pcm.size() > 10000);
+    m_cueSeconds = m_pcm.size() / bytesPerSecond;
+}
+
+void TestLostDevice::init() {
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIODELAY", "12"); // at or below the sound's own pace
+}
+
+void TestLostDevice::useDevice(const QString& path) {
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+}
+
+double TestLostDevice::cue(SdlSound& sound) {
+    QElapsedTimer clock;
+    clock.start();
+    sound.SoundCue("bell.wav");
+    return clock.nsecsElapsed() / 1e9;
+}
+
+bool TestLostDevice::stall(SdlSound& sound, FifoDevice& fifo) {
+    const double first = cue(sound);
+    fifo.set(FifoDevice::Stalled);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // pipe and stdio buffer full
+    const double stalled = cue(sound);
+    // The limit: a second after the cue should have ended.
+    return first < m_cueSeconds + 0.3 && stalled < m_cueSeconds + 1.3;
+}
+
+void TestLostDevice::stalledDeviceIsReopened_data() {
+    QTest::addColumn<bool>("replaced"); // else the stalled device resumes
+    QTest::newRow("replaced") << true;
+    QTest::newRow("resumes") << false;
+}
+
+void TestLostDevice::stalledDeviceIsReopened() {
+    QFETCH(bool, replaced);
+    const QString fifoPath = m_dir.filePath(replaced ? "replaced.fifo" : "resumes.fifo");
+    const QString file = m_dir.filePath("replacement.raw");
+    useDevice(fifoPath);
+    SdlSound sound(ZD_SOUNDS_DIR);
+    FifoDevice fifo(fifoPath);
+    QVERIFY(stall(sound, fifo));
+
+    qsizetype before = 0;
+    if (replaced) {
+        useDevice(file);
+    } else {
+        before = fifo.received().size();
+        fifo.set(FifoDevice::Reading);
+    }
+    for (int round = 0; round < 2; ++round) {
+        const double seconds = cue(sound);
+        QVERIFY2(seconds < m_cueSeconds + 0.3, qPrintable(QString::number(seconds)));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the stdio buffer's tail
+    const QByteArray heard = replaced ? contents(file) : fifo.received().mid(before);
+    QVERIFY2(sounding(heard) >= 2 * sounding(m_pcm), "both cues reached the device");
+}
+
+void TestLostDevice::stillStalledDeviceIsSilence() {
+    const QString fifoPath = m_dir.filePath("still.fifo");
+    useDevice(fifoPath);
+    SdlSound sound(ZD_SOUNDS_DIR);
+    FifoDevice fifo(fifoPath);
+    QVERIFY(stall(sound, fifo));
+    // The reopened device stalls too: it is given up within a moment, and
+    // the cues after it do not wait at all.
+    double seconds = cue(sound);
+    QVERIFY2(seconds < 0.5, qPrintable(QString::number(seconds)));
+    for (int round = 0; round < 3; ++round) {
+        seconds = cue(sound);
+        QVERIFY2(seconds < 0.1, qPrintable(QString::number(seconds)));
+    }
+}
+
+void TestLostDevice::failedReopenIsTriedAgainLater() {
+    const QString fifoPath = m_dir.filePath("failing.fifo");
+    const QString file = m_dir.filePath("later.raw");
+    useDevice(fifoPath);
+    SdlSound sound(ZD_SOUNDS_DIR);
+    FifoDevice fifo(fifoPath);
+    QVERIFY(stall(sound, fifo));
+
+    useDevice(m_dir.filePath("no-such-folder/device.raw")); // the reopen fails
+    QVERIFY(cue(sound) < 0.1);
+    useDevice(file); // a device again, but too soon for another try
+    QVERIFY(cue(sound) < 0.1);
+    QVERIFY(!QFile::exists(file));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    QVERIFY(cue(sound) >= m_cueSeconds);
+    QVERIFY(sounding(contents(file)) > 0);
+}
+
+void TestLostDevice::removedDeviceIsReopened() {
+    const QString fifoPath = m_dir.filePath("removed.fifo");
+    const QString file = m_dir.filePath("after-removal.raw");
+    useDevice(fifoPath);
+    SdlSound sound(ZD_SOUNDS_DIR);
+    {
+        FifoDevice fifo(fifoPath);
+        cue(sound);
+    } // the reader closes the FIFO: SDL's next write fails
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    useDevice(file);
+    const double seconds = cue(sound);
+    QVERIFY2(seconds < m_cueSeconds + 0.3, qPrintable(QString::number(seconds)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    QVERIFY2(sounding(contents(file)) > 0, "the cue reached the new device");
+}
+
+QTEST_GUILESS_MAIN(TestLostDevice)
+#include "test_lostdevice.moc"
