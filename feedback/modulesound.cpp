@@ -6,8 +6,13 @@
 #include <QLibrary>
 
 #include <chrono>
+#include <thread>
 
 using namespace std::chrono_literals;
+
+namespace {
+constexpr auto loadLimit = 1s;
+}
 
 ModuleSound::ModuleSound(QString modulePath, QString soundsFolder)
     : m_module(std::move(modulePath))
@@ -20,8 +25,10 @@ ModuleSound::ModuleSound(QString modulePath, QString soundsFolder)
 }
 
 ModuleSound::~ModuleSound() {
+    // A load under way gets a second more at most; one still going then is
+    // left to end on its own.
     if (m_loading.valid())
-        m_loading.wait();
+        m_loading.wait_for(loadLimit);
 }
 
 void ModuleSound::prepare() {
@@ -33,22 +40,29 @@ void ModuleSound::load() {
     m_start.stop();
     if (m_loading.valid() || m_sound || m_module.isEmpty())
         return;
-    m_loading = std::async(std::launch::async, [module = m_module, folder = m_folder] {
-        std::unique_ptr<SoundService> sound;
-        // The library is never unloaded: a QLibrary going out of scope
-        // leaves it loaded.
-        QLibrary library(module);
-        if (auto* make = reinterpret_cast<MakeSound*>(library.resolve(makeSoundSymbol))) {
-            sound.reset(make(folder));
-            sound->prepare();
-        }
-        return sound;
-    });
+    std::packaged_task<std::unique_ptr<SoundService>()> task(
+        [module = m_module, folder = m_folder] {
+            std::unique_ptr<SoundService> sound;
+            // The library is never unloaded: a QLibrary going out of scope
+            // leaves it loaded.
+            QLibrary library(module);
+            if (auto* make = reinterpret_cast<MakeSound*>(library.resolve(makeSoundSymbol))) {
+                sound.reset(make(folder));
+                sound->prepare();
+            }
+            return sound;
+        });
+    m_loading = task.get_future();
+    std::thread(std::move(task)).detach();
 }
 
 void ModuleSound::SoundCue(const QString& fileName) {
     load();
     if (m_loading.valid()) {
+        // A device that takes longer to open than this costs the cue, not
+        // the game: the next cue looks again.
+        if (m_loading.wait_for(loadLimit) != std::future_status::ready)
+            return;
         m_sound = m_loading.get();
         m_module.clear(); // one try: a module that failed to load stays silent
     }

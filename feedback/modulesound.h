@@ -18,7 +18,7 @@
 // opens the device on a worker thread, starting a moment later, once the
 // game window has been drawn: the loader's lock, held for the whole load,
 // would otherwise hold up Qt's own plugin loads for the first word. A cue
-// before then starts the load at once; the first cue waits for it to end.
+// before then starts the load at once; a cue waits a second at most for it.
 // A missing module, a missing SDL2 or no device at all is silence.
 class ModuleSound : public SoundService {
 public:
