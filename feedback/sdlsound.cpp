@@ -56,6 +56,7 @@ SdlSound::~SdlSound() {
         if (device != 0)
             SDL_CloseAudioDevice(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();
         done->set_value();
     }).detach();
     closed.wait_for(closeLimit);
@@ -63,6 +64,10 @@ SdlSound::~SdlSound() {
 
 void SdlSound::prepare() {
     ready();
+    // prepare() is called on a worker thread that ends right after, and SDL
+    // frees its per-thread data (the last error's text) itself only on the
+    // threads it starts.
+    SDL_TLSCleanup();
 }
 
 bool SdlSound::ready() {

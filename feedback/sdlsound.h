@@ -36,7 +36,8 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     void SoundCue(const QString& fileName) override;
-    // Starts the audio system and opens the device now, on this thread.
+    // Starts the audio system and opens the device now. Made for a worker
+    // thread: SDL's data for the calling thread is freed before it returns.
     void prepare() override;
 
 private:
