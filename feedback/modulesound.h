@@ -16,8 +16,9 @@
 // the audio stack under it (PulseAudio, ALSA, codecs: some thirty libraries),
 // so they cost nothing until a game starts. prepare() loads the module and
 // opens the device on a worker thread, starting a moment later, once the
-// game window has been drawn: the loader's lock, held for the whole load,
-// would otherwise hold up Qt's own plugin loads for the first word. A cue
+// game window has been drawn: begun at once, the load made the first word
+// 7 ms later (the dynamic loader's lock, held for the whole load, is the
+// likely cause: Qt loads plugins for the game window meanwhile). A cue
 // before then starts the load at once; a cue waits a second at most for it.
 // A missing module, a missing SDL2 or no device at all is silence.
 class ModuleSound : public SoundService {
