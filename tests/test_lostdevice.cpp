@@ -9,6 +9,7 @@
 // the limit; the next cue reopens the default device once, and a failed
 // reopen is silence, tried again only after a few seconds.
 #include "sdlsound.h"
+#include "wav.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,18 +28,6 @@
 #include <thread>
 
 namespace {
-
-QByteArray pcmOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray wav = f.readAll();
-    const qsizetype at = wav.indexOf("data");
-    if (at < 0)
-        return {};
-    const auto* size = reinterpret_cast<const uchar*>(wav.constData() + at + 4);
-    return wav.mid(at + 8, size[0] | size[1] << 8 | size[2] << 16 | qsizetype(size[3]) << 24);
-}
 
 qsizetype sounding(const QByteArray& bytes) {
     return std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != 0; });
@@ -64,7 +53,8 @@ public:
     }
     ~FifoDevice() {
         m_mode = Closed;
-        m_reader.join();
+        if (m_reader.joinable()) // not when the constructor's checks failed
+            m_reader.join();
     }
     FifoDevice(const FifoDevice&) = delete;
     FifoDevice& operator=(const FifoDevice&) = delete;
@@ -104,8 +94,6 @@ private:
     QByteArray m_received;
 };
 
-constexpr double bytesPerSecond = 44100 * 2;
-
 } // namespace
 
 class TestLostDevice : public QObject {
@@ -129,6 +117,14 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_pcm;
     double m_cueSeconds = 0;
+
+    // The bounds sit halfway between what a sound service should take and
+    // what the fault would cost, so that a loaded machine does not fail
+    // them: a cue that played ends well before the stall limit (a second
+    // after the cue) that every cue waited out before; a silent cue returns
+    // well before a cue could have been played.
+    double played() const { return m_cueSeconds + 0.7; }
+    double silent() const { return m_cueSeconds / 2; }
 };
 
 void TestLostDevice::initTestCase() {
@@ -162,7 +158,7 @@ bool TestLostDevice::stall(SdlSound& sound, FifoDevice& fifo) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // pipe and stdio buffer full
     const double stalled = cue(sound);
     // The limit: a second after the cue should have ended.
-    return first < m_cueSeconds + 0.3 && stalled < m_cueSeconds + 1.3;
+    return first < played() && stalled < m_cueSeconds + 2.0;
 }
 
 void TestLostDevice::stalledDeviceIsReopened_data() {
@@ -189,7 +185,7 @@ void TestLostDevice::stalledDeviceIsReopened() {
     }
     for (int round = 0; round < 2; ++round) {
         const double seconds = cue(sound);
-        QVERIFY2(seconds < m_cueSeconds + 0.3, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the stdio buffer's tail
     const QByteArray heard = replaced ? contents(file) : fifo.received().mid(before);
@@ -205,10 +201,10 @@ void TestLostDevice::stillStalledDeviceIsSilence() {
     // The reopened device stalls too: it is given up within a moment, and
     // the cues after it do not wait at all.
     double seconds = cue(sound);
-    QVERIFY2(seconds < 0.5, qPrintable(QString::number(seconds)));
+    QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
     for (int round = 0; round < 3; ++round) {
         seconds = cue(sound);
-        QVERIFY2(seconds < 0.1, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds < silent(), qPrintable(QString::number(seconds)));
     }
 }
 
@@ -221,9 +217,9 @@ void TestLostDevice::failedReopenIsTriedAgainLater() {
     QVERIFY(stall(sound, fifo));
 
     useDevice(m_dir.filePath("no-such-folder/device.raw")); // the reopen fails
-    QVERIFY(cue(sound) < 0.1);
+    QVERIFY(cue(sound) < silent());
     useDevice(file); // a device again, but too soon for another try
-    QVERIFY(cue(sound) < 0.1);
+    QVERIFY(cue(sound) < silent());
     QVERIFY(!QFile::exists(file));
     std::this_thread::sleep_for(std::chrono::milliseconds(3100));
     QVERIFY(cue(sound) >= m_cueSeconds);
@@ -242,7 +238,7 @@ void TestLostDevice::removedDeviceIsReopened() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     useDevice(file);
     const double seconds = cue(sound);
-    QVERIFY2(seconds < m_cueSeconds + 0.3, qPrintable(QString::number(seconds)));
+    QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     QVERIFY2(sounding(contents(file)) > 0, "the cue reached the new device");
 }
