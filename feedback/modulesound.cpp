@@ -59,10 +59,12 @@ void ModuleSound::load() {
 void ModuleSound::SoundCue(const QString& fileName) {
     load();
     if (m_loading.valid()) {
-        // A device that takes longer to open than this costs the cue, not
-        // the game: the next cue looks again.
-        if (m_loading.wait_for(loadLimit) != std::future_status::ready)
+        // A device that takes longer to open than this costs one cue, not
+        // the game: later cues only look whether the load has ended since.
+        if (m_loading.wait_for(m_waitedOut ? 0s : loadLimit) != std::future_status::ready) {
+            m_waitedOut = true;
             return;
+        }
         m_sound = m_loading.get();
         m_module.clear(); // one try: a module that failed to load stays silent
     }

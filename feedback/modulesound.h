@@ -37,6 +37,7 @@ private:
     QString m_module;
     QString m_folder;
     std::future<std::unique_ptr<SoundService>> m_loading;
+    bool m_waitedOut = false; // a cue has waited the whole limit for the load
     std::unique_ptr<SoundService> m_sound;
     QTimer m_start;
 };

@@ -8,32 +8,20 @@
 // all, or no module is silence that returns at once.
 #include "modulesound.h"
 #include "sdlsound.h"
+#include "wav.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// The PCM samples of a WAV file: the body of its "data" chunk.
-QByteArray pcmOf(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray wav = f.readAll();
-    const qsizetype at = wav.indexOf("data");
-    if (at < 0)
-        return {};
-    const auto* size = reinterpret_cast<const uchar*>(wav.constData() + at + 4);
-    const qsizetype length = size[0] | size[1] << 8 | size[2] << 16 | qsizetype(size[3]) << 24;
-    return wav.mid(at + 8, length);
-}
-
-constexpr double bytesPerSecond = 44100 * 2; // the device: 44.1 kHz, 16-bit, mono
 
 std::unique_ptr<SoundService> makeSound(bool fromModule, const QString& sounds) {
     if (!fromModule)
@@ -57,6 +45,7 @@ private Q_SLOTS:
     void noAudioDeviceIsSilence();
     void unusableModuleIsSilence_data();
     void unusableModuleIsSilence();
+    void hungLoadCostsOneCue();
 
 private:
     QTemporaryDir m_dir;
@@ -176,6 +165,29 @@ void TestSound::unusableModuleIsSilence() {
     sound.SoundCue("bell.wav");
     sound.SoundCue("win.wav");
     QVERIFY(clock.elapsed() < 250);
+}
+
+// A load that never ends (here the loader blocks reading a FIFO, as it
+// would on a hung file system or device) made every cue wait the whole
+// limit, a second of frozen window per answer.
+void TestSound::hungLoadCostsOneCue() {
+    const QString path = m_dir.filePath("hung.so");
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    // Lets the loader go at the end, passed or failed: it reads an empty file
+    // and refuses it. Left blocked, it would hold the loader's lock at exit.
+    // Never blocks: with no reader the open fails, and there is nothing to let go.
+    const auto release = qScopeGuard([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    ModuleSound sound(path, ZD_SOUNDS_DIR);
+    sound.SoundCue("bell.wav"); // waits out the limit
+    QElapsedTimer clock;
+    clock.start();
+    sound.SoundCue("bell.wav");
+    sound.SoundCue("win.wav");
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestSound)
