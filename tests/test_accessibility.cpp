@@ -41,6 +41,7 @@ private Q_SLOTS:
     void spelled();
     void clockAndScoreAreStatusBarOfFrame();
     void noticesAsTimeRunsOut();
+    void noNoticeAtNextGamesStart();
     void noNoticeOverMessage();
 };
 
@@ -179,6 +180,17 @@ void TestAccessibility::noticesAsTimeRunsOut() {
     }
     QCOMPARE(of(s.game()->findChild<QObject*>("accessibleNotice"))->role(),
              QAccessible::Notification);
+}
+
+// The game window lives on between games: a game won with 45 seconds left
+// made the next 30-second game announce "30 seconds left" as it started.
+void TestAccessibility::noNoticeAtNextGamesStart() {
+    Session s;
+    QVERIFY(s.startWithEnter());
+    s.game()->showProgress(45, 5, 5);
+    s.game()->startClock();
+    s.game()->showProgress(30, 0, 5);
+    QCOMPARE(notice(s.game()), QString());
 }
 
 // The clock is off while a message is open; were it not, the notice must

@@ -154,6 +154,8 @@ void Form2::setCaret(Box b, int position) {
 
 void Form2::startClock() {
     m_restOfSecond = -1;
+    // A new game: the seconds the last one ended with are no step down.
+    m_shownTimeLeft = -1;
     tmrTime->start(1000);
 }
 
