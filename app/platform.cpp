@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -25,6 +26,9 @@ struct Held {
     QString text;
 };
 
+// Qt's threads (xcb's event reader, Wayland's) may log while the display
+// opens, so what is held is only touched under the lock.
+std::mutex heldLock;
 QList<Held> held;
 bool waylandPluginMissing = false;
 
@@ -55,6 +59,7 @@ QString describe(const QString& platform) {
 }
 
 [[noreturn]] void noDisplay() {
+    const std::lock_guard lock(heldLock);
     QStringList tried;
     for (const QString& p : QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")).split(u';'))
         if (!p.isEmpty())
@@ -73,6 +78,7 @@ void whileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
     if (type == QtFatalMsg)
         noDisplay();
     const QByteArray category(context.category ? context.category : "");
+    const std::lock_guard lock(heldLock);
     if (text.startsWith(u"Could not find the Qt platform plugin \"wayland"))
         waylandPluginMissing = true;
     held.append({type, category, text});
@@ -88,6 +94,7 @@ OpeningDisplay::OpeningDisplay() {
 
 OpeningDisplay::~OpeningDisplay() {
     qInstallMessageHandler(m_usual);
+    const std::lock_guard lock(heldLock);
     for (const Held& m : std::as_const(held)) {
         if (aboutFailedPlatform(m))
             continue;
