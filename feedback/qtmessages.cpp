@@ -4,35 +4,64 @@
 #include "qtmessages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 
+#include <memory>
+
 namespace {
+
 constexpr int minimumWidth = 260;
-}
+
+// A Yes-and-No question is answered by Yes or No alone. QMessageBox would
+// take Escape and the close box as No, and a player who presses Escape out of
+// habit to dismiss a box would lose the game's window to the farewell.
+class Question : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+} // namespace
 
 int QtMessages::showMessage(const QString& text, const QString& title, MessageKind kind) {
-    const auto buttons = kind == MessageKind::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                    : QMessageBox::StandardButtons(QMessageBox::Ok);
+    const bool question = kind == MessageKind::YesNo;
+    const auto buttons = question ? QMessageBox::Yes | QMessageBox::No
+                                  : QMessageBox::StandardButtons(QMessageBox::Ok);
     // Over the active window, so it opens in front of the game rather than
     // wherever the window manager puts new windows.
-    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    if (kind == MessageKind::YesNo)
-        box.setDefaultButton(QMessageBox::Yes);
+    auto box = question ? std::make_unique<Question>(QMessageBox::NoIcon, title, text, buttons,
+                                                     QApplication::activeWindow())
+                        : std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, buttons,
+                                                        QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    if (question)
+        box->setDefaultButton(QMessageBox::Yes);
     // QMessageBox sizes itself to its text; "that is correct" alone would give
     // a box too narrow for its title. A spacer across the bottom row keeps it
     // at a readable width.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    switch (box.exec()) {
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return MessageResult::Yes;
     case QMessageBox::No:
         return MessageResult::No;
     default:
-        return kind == MessageKind::YesNo ? MessageResult::No : MessageResult::Ok;
+        // Only an OK-only message can end without a button of its own
+        // (Escape, the close box); a question ends so only when the program
+        // is being ended under it.
+        return question ? MessageResult::No : MessageResult::Ok;
     }
 }

@@ -3,7 +3,8 @@
 
 // Guards the real message box: the button answered comes back as 1, 6 or 7,
 // the title is the one given, there is no icon, and the text is plain text, so
-// a list word with markup is shown exactly as typed.
+// a list word with markup is shown exactly as typed. A question is answered
+// only by Yes or No; a stray Escape or the close box leaves it open.
 #include "qtmessages.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,8 @@ class TestMessages : public QObject {
 private Q_SLOTS:
     void answers_data();
     void answers();
+    void keys_data();
+    void keys();
 };
 
 void TestMessages::answers_data() {
@@ -57,6 +60,58 @@ void TestMessages::answers() {
     QCOMPARE(seenTitle, QString("wrong"));
     QCOMPARE(seenIcon, QMessageBox::NoIcon);
     QCOMPARE(buttons, yesNo ? 2 : 1);
+}
+
+// What each key, or the close box, does to a message: answers it with the
+// given result, or (result 0) leaves it open, after which the test answers
+// it with No so that the message returns.
+void TestMessages::keys_data() {
+    QTest::addColumn<bool>("yesNo");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("result");
+    QTest::newRow("question, Escape") << true << "Escape" << 0;
+    QTest::newRow("question, close box") << true << "close" << 0;
+    QTest::newRow("question, Enter") << true << "Return" << 6;
+    QTest::newRow("question, Space") << true << "Space" << 6;
+    QTest::newRow("question, Y") << true << "Y" << 6;
+    QTest::newRow("question, N") << true << "N" << 7;
+    QTest::newRow("question, Alt+Y") << true << "Alt+Y" << 6;
+    QTest::newRow("question, Alt+N") << true << "Alt+N" << 7;
+    QTest::newRow("OK, Escape") << false << "Escape" << 1;
+    QTest::newRow("OK, close box") << false << "close" << 1;
+    QTest::newRow("OK, Enter") << false << "Return" << 1;
+}
+
+void TestMessages::keys() {
+    QFETCH(bool, yesNo);
+    QFETCH(QString, action);
+    QFETCH(int, result);
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        QPointer box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // Alt shortcuts reach only the active window.
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        if (action == "close") {
+            box->close();
+        } else {
+            const QKeyCombination key = QKeySequence(action)[0];
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box.data(), key.key(),
+                            key.keyboardModifiers());
+        }
+        // A button answers after its short click animation.
+        QTest::qWait(300);
+        stayedOpen = box && box->isVisible();
+        if (stayedOpen)
+            box->button(QMessageBox::No)->click();
+    });
+    QtMessages messages;
+    const int answer = messages.showMessage("Do you want to play again?", "Play again?",
+                                            yesNo ? MessageKind::YesNo : MessageKind::Ok);
+    QCOMPARE(stayedOpen, result == 0);
+    QCOMPARE(answer, result == 0 ? 7 : result);
 }
 
 QTEST_MAIN(TestMessages)
