@@ -12,6 +12,7 @@
 
 Program::Program(const QString& home)
     : state(home + QStringLiteral("/lists"))
+    , messages([this] { return options.messageWindow(); })
     , sound(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
             home + QStringLiteral("/sounds"))
     , options(state, messages, sound) {}

@@ -3,7 +3,6 @@
 
 #include "qtmessages.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -33,18 +32,21 @@ protected:
 
 } // namespace
 
+QtMessages::QtMessages(std::function<QWidget*()> owner)
+    : m_owner(std::move(owner)) {}
+
 int QtMessages::showMessage(const QString& text, const QString& title, MessageKind kind) {
     const bool question = kind == MessageKind::YesNo;
     const auto buttons = question ? QMessageBox::Yes | QMessageBox::No
                                   : QMessageBox::StandardButtons(QMessageBox::Ok);
-    // Over the active window, so it opens in front of the game rather than
-    // wherever the window manager puts new windows.
-    auto box = question ? std::make_unique<Question>(QMessageBox::NoIcon, title, text, buttons,
-                                                     QApplication::activeWindow())
-                        : std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, buttons,
-                                                        QApplication::activeWindow());
+    // A dialog with a parent is placed by Qt centred over it and kept in
+    // front of it by the window manager.
+    QWidget* owner = m_owner ? m_owner() : nullptr;
+    auto box =
+        question ? std::make_unique<Question>(QMessageBox::NoIcon, title, text, buttons, owner)
+                 : std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, buttons, owner);
     box->setTextFormat(Qt::PlainText);
-    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (question)
         box->setDefaultButton(QMessageBox::Yes);
     // QMessageBox sizes itself to its text; "that is correct" alone would give

@@ -90,6 +90,12 @@ void form1::focusLength() {
     cmbLength->setFocus();
 }
 
+QWidget* form1::messageWindow() {
+    if (m_game && m_game->isVisible())
+        return m_game.get();
+    return this;
+}
+
 void form1::reject() {}
 
 void form1::closeEvent(QCloseEvent* event) {

@@ -31,6 +31,9 @@ public:
     // The game window, once the first game has started.
     Form2* gameWindow() const { return m_game.get(); }
     void focusLength();
+    // The window messages open over: the game window while it is shown (the
+    // messages of play), else this one (the word-list error).
+    QWidget* messageWindow();
 
 public Q_SLOTS:
     void reject() override; // Escape does not close the options window
