@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 // SPDX-License-Identifier: MIT
 
+#include "application.h"
 #include "platform.h"
 #include "program.h"
-
-#include <QApplication>
 
 #include <optional>
 
@@ -12,10 +11,10 @@
 // and the sounds are looked for beside the program.
 int main(int argc, char* argv[]) {
     std::optional<OpeningDisplay> opening(std::in_place);
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     opening.reset();
     setUpApplication();
     Program program(QCoreApplication::applicationDirPath());
     program.options.show();
-    return app.exec();
+    return app.run();
 }

@@ -3,6 +3,7 @@
 
 #include "program.h"
 
+#include "application.h"
 #include "fixedsize.h"
 
 #include <QApplication>
@@ -15,7 +16,23 @@ Program::Program(const QString& home)
     , messages([this] { return options.messageWindow(); })
     , sound(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
             home + QStringLiteral("/sounds"))
-    , options(state, messages, sound) {}
+    , options(state, feedback, feedback) {}
+
+int UntilEnding::showMessage(const QString& text, const QString& title, MessageKind kind) {
+    if (Application::ending())
+        return kind == MessageKind::YesNo ? MessageResult::No : MessageResult::Ok;
+    return m_messages.showMessage(text, title, kind);
+}
+
+void UntilEnding::SoundCue(const QString& fileName) {
+    if (!Application::ending())
+        m_sound.SoundCue(fileName);
+}
+
+void UntilEnding::prepare() {
+    if (!Application::ending())
+        m_sound.prepare();
+}
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Zembra Dazod"));

@@ -10,6 +10,25 @@
 
 #include <QString>
 
+// The feedback the windows are given: the real messages and sound cues, which
+// fall silent once the program is ending (Application::ending), so that a
+// handler cut short by an error runs on to its end without opening a message
+// or playing a cue. A question then answers No.
+class UntilEnding : public MessageService, public SoundService {
+public:
+    UntilEnding(MessageService& messages, SoundService& sound)
+        : m_messages(messages)
+        , m_sound(sound) {}
+
+    int showMessage(const QString& text, const QString& title, MessageKind kind) override;
+    void SoundCue(const QString& fileName) override;
+    void prepare() override;
+
+private:
+    MessageService& m_messages;
+    SoundService& m_sound;
+};
+
 // The whole program short of its event loop: the game state, the real
 // feedback services and the options window, with the word lists and sounds
 // looked for in `home`/lists and `home`/sounds, and the sound module beside
@@ -21,6 +40,7 @@ struct Program {
     Declarations state;
     QtMessages messages;
     ModuleSound sound;
+    UntilEnding feedback{messages, sound};
     form1 options;
 };
 

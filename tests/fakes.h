@@ -13,6 +13,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+#include <stdexcept>
+
 struct Shown {
     QString text;
     QString title;
@@ -45,7 +48,13 @@ class FakeSound : public SoundService {
 public:
     explicit FakeSound(QStringList& log)
         : m_log(log) {}
+
+    // A cue that throws instead of playing, to put an error into a handler.
+    QString failOn;
+
     void SoundCue(const QString& fileName) override {
+        if (fileName == failOn)
+            throw std::overflow_error("counter out of range");
         m_log << QStringLiteral("sound ") + fileName;
     }
 
