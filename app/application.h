@@ -7,13 +7,18 @@
 
 #include <exception>
 
+class QSocketNotifier;
+
 // The program's QApplication. It stands where every event is delivered, so
 // that an error escaping a handler ends the program with a message naming it
-// instead of unwinding through Qt's event loop.
+// instead of unwinding through Qt's event loop; and it ends the program in
+// order on SIGTERM, SIGINT and SIGHUP and when the desktop session ends,
+// whatever message or game is open.
 class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -22,12 +27,25 @@ public:
     // Whether the program is ending: from then on the rest of a handler that
     // was cut short runs to its end with no message and no sound.
     static bool ending();
+    // The signal that ended the run, or 0. Once everything is torn down,
+    // main() raises it again with its default action, so that whoever started
+    // the program sees it end by that signal.
+    int endingSignal() const { return m_signal; }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void end(int status);
     void fail(const QString& what);
+    void signalArrived();
 
+    QSocketNotifier* m_signals = nullptr;
     bool m_ending = false;
     bool m_failed = false;
     int m_status = 0;
+    int m_signal = 0;
 };
+
+// Raises `signal` with its default action: the last step of a run ended by it.
+[[noreturn]] void endBySignal(int signal);

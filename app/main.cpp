@@ -10,11 +10,20 @@
 // Starts the game: the options window, then the event loop. The word lists
 // and the sounds are looked for beside the program.
 int main(int argc, char* argv[]) {
-    std::optional<OpeningDisplay> opening(std::in_place);
-    Application app(argc, argv);
-    opening.reset();
-    setUpApplication();
-    Program program(QCoreApplication::applicationDirPath());
-    program.options.show();
-    return app.run();
+    int status = 0;
+    int endedBy = 0;
+    {
+        std::optional<OpeningDisplay> opening(std::in_place);
+        Application app(argc, argv);
+        opening.reset();
+        setUpApplication();
+        Program program(QCoreApplication::applicationDirPath());
+        program.options.show();
+        status = app.run();
+        endedBy = app.endingSignal();
+    }
+    // The windows are gone and the sound device is closed by now.
+    if (endedBy != 0)
+        endBySignal(endedBy);
+    return status;
 }

@@ -12,8 +12,8 @@
 
 // The feedback the windows are given: the real messages and sound cues, which
 // fall silent once the program is ending (Application::ending), so that a
-// handler cut short by an error runs on to its end without opening a message
-// or playing a cue. A question then answers No.
+// handler cut short by a signal, the session's end or an error runs on to its
+// end without opening a message or playing a cue. A question then answers No.
 class UntilEnding : public MessageService, public SoundService {
 public:
     UntilEnding(MessageService& messages, SoundService& sound)

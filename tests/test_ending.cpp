@@ -4,8 +4,11 @@
 // Guards the ways a run ends from outside the game's rules, through the real
 // event loop of the program's own Application: an error thrown inside a
 // handler (here by a sound fake that throws) ends the program with a message
-// naming it, the same line on stderr and exit status 1. Each way runs in a
-// process of its own: `test_ending error`.
+// naming it, the same line on stderr and exit status 1; and the session
+// manager's order to quit (a Quit event, as Qt's X11 session management sends
+// when the desktop session ends) ends a game in progress although the game
+// window refuses to close. Each runs in a process of its own: `test_ending
+// error` or `test_ending logout`.
 #include "application.h"
 #include "program.h"
 #include "session.h"
@@ -23,6 +26,7 @@ class TestEnding : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void error();
+    void logout();
 };
 
 namespace {
@@ -80,6 +84,18 @@ void TestEnding::error() {
     QCOMPARE(text, QString("counter out of range"));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(err, QByteArray("Zembra Dazod: counter out of range\n"));
+    QVERIFY(!s.game()->isVisible());
+    QVERIFY(!s.options.isVisible());
+}
+
+void TestEnding::logout() {
+    Session s;
+    QVERIFY(s.startWithEnter());
+    QTimer::singleShot(0, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    });
+    QCOMPARE(runFor(5), 0);
     QVERIFY(!s.game()->isVisible());
     QVERIFY(!s.options.isVisible());
 }
