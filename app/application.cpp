@@ -3,6 +3,8 @@
 
 #include "application.h"
 
+#include "guard.h"
+
 #include <QFile>
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -77,6 +79,9 @@ bool Application::ending() {
     return app && app->m_ending;
 }
 
+// The windows' handlers report their own errors (guard.h) before Qt's frames
+// are unwound; this is the net for anything else thrown while an event is
+// delivered.
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
@@ -89,6 +94,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool Application::event(QEvent* event) {
+    if (event->type() == FailureEvent::kind()) {
+        fail(static_cast<FailureEvent*>(event)->what());
+        return true;
+    }
     // The session manager's order to end the run comes as a Quit event. Qt
     // would first close every window and keep running if one refused, and the
     // game window refuses the player's close box: the session's end must not

@@ -9,8 +9,9 @@
 
 class QSocketNotifier;
 
-// The program's QApplication. It stands where every event is delivered, so
-// that an error escaping a handler ends the program with a message naming it
+// The program's QApplication. An error escaping a handler of the windows
+// (reported to it as a FailureEvent, see guard.h) or anything else thrown
+// while it delivers an event ends the program with a message naming it,
 // instead of unwinding through Qt's event loop; and it ends the program in
 // order on SIGTERM, SIGINT and SIGHUP and when the desktop session ends,
 // whatever message or game is open.

@@ -7,6 +7,7 @@
 #include "declarations.h"
 #include "fixedsize.h"
 #include "form2.h"
+#include "guard.h"
 #include "layout.h"
 #include "options.h"
 #include "wrappingbutton.h"
@@ -78,12 +79,14 @@ void form1::Form_Load() {
 }
 
 void form1::cmdStart_Click() {
-    if (!m_game)
-        m_game = std::make_unique<Form2>(*this, m_state, m_messages, m_sound);
-    const auto error = m_game->start(cmbLength->currentIndex(), cmbNumber->currentIndex(),
-                                     CmbTime->currentIndex());
-    if (error)
-        m_messages.showMessage(error->message(), QStringLiteral("Word list"), MessageKind::Ok);
+    guarded([this] {
+        if (!m_game)
+            m_game = std::make_unique<Form2>(*this, m_state, m_messages, m_sound);
+        const auto error = m_game->start(cmbLength->currentIndex(), cmbNumber->currentIndex(),
+                                         CmbTime->currentIndex());
+        if (error)
+            m_messages.showMessage(error->message(), QStringLiteral("Word list"), MessageKind::Ok);
+    });
 }
 
 void form1::focusLength() {

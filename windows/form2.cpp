@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "fixedsize.h"
 #include "form1.h"
+#include "guard.h"
 #include "layout.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ std::optional<ListError> Form2::start(int lengthPosition, int numberPosition, in
 }
 
 void Form2::cmdAnswer_Click() {
-    m_game.answer();
+    guarded([this] { m_game.answer(); });
 }
 
 void Form2::tmrTime_Timer() {
@@ -93,13 +94,13 @@ void Form2::tmrTime_Timer() {
     // the clock ticks whole seconds again.
     if (tmrTime->interval() != 1000)
         tmrTime->setInterval(1000);
-    m_game.tick();
+    guarded([this] { m_game.tick(); });
 }
 
 bool Form2::txtScrambled_KeyDown(int keyCode, Qt::KeyboardModifiers) {
     // The modifiers are not looked at: Shift, Ctrl or Alt with a letter still
     // gives the lowercase letter.
-    return m_game.scrambledKeyDown(keyCode);
+    return guarded([&] { return m_game.scrambledKeyDown(keyCode); });
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
