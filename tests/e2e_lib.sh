@@ -8,7 +8,12 @@
 # as on a desktop.
 set -euo pipefail
 root="" pid="" wm=""
-trap 'kill $pid $wm 2>/dev/null || true; [ -z "$root" ] || rm -rf "$root"' EXIT
+# The test's own status stands: a compositor or window manager that is still
+# writing its settings as it ends may keep the folder from going at once.
+trap 'status=$?
+      kill $pid $wm 2>/dev/null || true
+      if [ -n "$root" ]; then rm -rf "$root" 2>/dev/null || { sleep 1; rm -rf "$root"; } || true; fi
+      exit $status' EXIT
 
 fail() {
   echo "${0##*/}: $*" >&2
