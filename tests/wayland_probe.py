@@ -45,11 +45,45 @@ request = MutterShortcut() if how == ["mutter"] else \
     lambda title: subprocess.run(how + [title], check=True)
 
 
-def large_configures():
-    """How often the compositor has told the program a size larger than its
-    windows: the maximised state arriving."""
+def toplevel(text, title):
+    """The protocol id of the window with that title and the part of the
+    trace from the program making it to the next window with that id (ids
+    are reused once a window is gone); None when none has that title yet."""
+    titles = list(re.finditer(r"xdg_toplevel[@#](\d+)\.set_title\(\"" + re.escape(title) + r"\"\)", text))
+    if not titles:
+        return None
+    window, end = titles[-1].group(1), titles[-1].start()
+    made = [f"get_toplevel(new id xdg_toplevel{sign}{window})" for sign in "#@"]
+    start = max(max(text.rfind(m, 0, end) for m in made), 0)
+    after = [i for i in (text.find(m, end) for m in made) if i >= 0]
+    return window, text[start:min(after, default=len(text))]
+
+
+def large_configures(title):
+    """How often the compositor has told the window of that title a size
+    larger than the program's windows: the maximised state arriving. Another
+    window's configure (the game window's, as the message comes and goes)
+    does not count."""
     with open(trace, errors="replace") as f:
-        return len(re.findall(r"xdg_toplevel@\d+\.configure\((?:[4-9]\d\d|\d{4,}), ", f.read()))
+        found = toplevel(f.read(), title)
+    if found is None:
+        return 0
+    # libwayland 1.21 (Debian 12) writes "xdg_toplevel@16.configure(",
+    # 1.23 (Debian 13) "xdg_toplevel#16.configure(".
+    return len(re.findall(r"xdg_toplevel[@#]" + found[0] + r"\.configure\((?:[4-9]\d\d|\d{4,}), ", found[1]))
+
+
+def modal_dialog(title):
+    """Whether the program marked its window of that title a modal dialog
+    through xdg-dialog-v1 (Qt 6.8 does so for a message box; Qt 6.4 knows no
+    such protocol)."""
+    with open(trace, errors="replace") as f:
+        found = toplevel(f.read(), title)
+    if found is None:
+        return False
+    window, since = found
+    dialog = re.search(r"get_xdg_dialog\(new id xdg_dialog_v1[@#](\d+), xdg_toplevel[@#]" + window + r"\)", since)
+    return bool(dialog and re.search(r"xdg_dialog_v1[@#]" + dialog.group(1) + r"\.set_modal\(\)", since))
 
 
 def wait(what, find, seconds=10.0):
@@ -105,18 +139,30 @@ def press(button):
 def stays_at_size(title):
     window = wait(f"window titled {title}", showing_window(title))
     before = size(window)
-    seen = large_configures()
+    seen = large_configures(title)
     # Asked again if no maximised state comes: a click can land before the
     # compositor shows the window.
     for _ in range(3):
         request(title)
         end = time.monotonic() + 2
-        while large_configures() == seen and time.monotonic() < end:
+        while large_configures(title) == seen and time.monotonic() < end:
             time.sleep(0.1)
-        if large_configures() > seen:
+        if large_configures(title) > seen:
             break
     else:
-        sys.exit(f"wayland_probe: no maximised state for '{title}'")
+        # Mutter 48 does not maximise a window marked a modal dialog: its
+        # Super+Up is taken and nothing is sent. That refusal is fine for the
+        # game, which must then just stay at its size and play on (the rest
+        # of this probe plays on through the message). Mutter 43 and the
+        # other compositors do maximise it, and any other window, or a
+        # dialog not marked modal, must get the maximised state.
+        if not (how == ["mutter"] and modal_dialog(title)):
+            sys.exit(f"wayland_probe: no maximised state for '{title}'")
+        wait(f"'{title}' at {before} after mutter refused to maximise it",
+             lambda: (lambda w: w if w and size(w) == before else None)(showing_window(title)()), 5)
+        print(f"wayland_probe: mutter does not maximise the modal '{title}'; "
+              f"it kept its size {before[0]}x{before[1]}")
+        return window
     # The window may follow the compositor for a frame before it returns.
     wait(f"'{title}' back at {before} after the maximise request",
          lambda: (lambda w: w if w and size(w) == before else None)(showing_window(title)()), 5)
