@@ -142,7 +142,11 @@ if [ "$compositor" = weston ]; then
   [ "$(grep -c 'get_toplevel' "$root/stderr")" -gt "$shown" ] || fail "the minimised game window stayed away"
 fi
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-# Everything the program printed beyond the Wayland protocol trace.
-warnings=$(grep -vE '^\[ *[0-9]+\.[0-9]+\]' "$root/stderr" || true)
+# Everything the program printed beyond the Wayland protocol trace, less one
+# line of Qt's own: mutter 48 tells of the text-input focus leaving a window
+# the program has just closed, that event names the surface as nil (it is
+# gone), and Qt 6.8 says "Got leave event for surface 0x0" about it.
+warnings=$(grep -vE '^\[ *[0-9]+\.[0-9]+\]|^qt\.qpa\.wayland\.textinput: .*zwp_text_input_v3_leave.* Got leave event for surface 0x0 ' \
+             "$root/stderr" || true)
 [ -z "$warnings" ] || fail "the program printed: $warnings"
 echo "wayland_test: passed under $compositor"
