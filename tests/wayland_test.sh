@@ -22,15 +22,19 @@ socket=zd-wayland-$$
 # server weston runs in: maximise 40 pixels from the window's right edge,
 # minimise 62.
 click_weston() {
-  local top right
+  local top right shot
   for _ in $(seq 20); do
     rm -f "$root"/wayland-screenshot-*.png
-    (cd "$root" && weston-screenshooter) || fail "weston-screenshooter failed"
-    read -r _ top right < <(/usr/bin/python3 "$here/png_window.py" \
-                                 "$root"/wayland-screenshot-*.png 2>/dev/null) && break
+    # It writes to XDG_PICTURES_DIR where that is set, else to the folder
+    # it runs in.
+    (cd "$root" && XDG_PICTURES_DIR=$root weston-screenshooter >"$root/shooter.log" 2>&1) ||
+      fail "weston-screenshooter failed: $(cat "$root/shooter.log")"
+    shot=$(ls "$root"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    [ -n "$shot" ] || fail "weston-screenshooter wrote no picture: $(cat "$root/shooter.log")"
+    read -r _ top right < <(/usr/bin/python3 "$here/png_window.py" "$shot" 2>"$root/png.log") && break
     sleep 0.1
   done
-  [ -n "$right" ] || fail "no window in weston's screenshots"
+  [ -n "$right" ] || fail "no window in weston's screenshots: $(cat "$root/png.log")"
   xdotool mousemove $((right - $1)) $((top + 14))
   sleep 0.2
   xdotool click 1
