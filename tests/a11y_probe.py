@@ -10,6 +10,15 @@ import time
 
 import pyatspi
 
+# Roles are compared as values, not by their names: AT-SPI 2.56 (Debian 13)
+# names the push-button role "button" where 2.46 (Debian 12) said "push
+# button", and a screen reader goes by the role itself.
+WINDOWS = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_ALERT, pyatspi.ROLE_WINDOW)
+LISTS = (pyatspi.ROLE_COMBO_BOX,)
+BUTTONS = (pyatspi.ROLE_PUSH_BUTTON,)
+TEXT_BOXES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+LABELS = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT)
+
 
 def wait(what, find, seconds=10.0):
     end = time.monotonic() + seconds
@@ -41,11 +50,11 @@ def labels(node):
 
 def child(root, name, roles):
     return pyatspi.findDescendant(
-        root, lambda n: n is not None and n.getRoleName() in roles and name in labels(n))
+        root, lambda n: n is not None and n.getRole() in roles and name in labels(n))
 
 
 def window(name):
-    return lambda: child(app(), name, ("dialog", "frame", "alert", "window")) if app() else None
+    return lambda: child(app(), name, WINDOWS) if app() else None
 
 
 def press(button):
@@ -63,19 +72,19 @@ def is_showing(node):
 
 options = wait("options window", window("set options"))
 for name in ("category", "Number Of Dazod", "Time Limit"):
-    wait(f"list named {name}", lambda: child(options, name, ("combo box",)))
-press(wait("Start Game button", lambda: child(options, "Start Game", ("push button",))))
+    wait(f"list named {name}", lambda: child(options, name, LISTS))
+press(wait("Start Game button", lambda: child(options, "Start Game", BUTTONS)))
 
 game = wait("game window", lambda: (lambda w: w if w and is_showing(w) else None)(
     window("Game In progress")()))
-scrambled = wait("scrambled word box", lambda: child(game, "Scrambled Word", ("text", "entry")))
+scrambled = wait("scrambled word box", lambda: child(game, "Scrambled Word", TEXT_BOXES))
 word = wait("a dealt word", lambda: scrambled.queryText().getText(0, -1) or None)
 
-answer = wait("answer box", lambda: child(game, "Your Answer", ("text", "entry")))
+answer = wait("answer box", lambda: child(game, "Your Answer", TEXT_BOXES))
 answer.queryEditableText().setTextContents("zzzz")
-press(wait("Answer button", lambda: child(game, "Answer", ("push button",))))
+press(wait("Answer button", lambda: child(game, "Answer", BUTTONS)))
 
 message = wait("message titled wrong", window("wrong"))
 expected = "Sorry.  that's wrong.  You have 2chances left."
-wait("message text", lambda: child(message, expected, ("label", "static", "text")))
+wait("message text", lambda: child(message, expected, LABELS))
 print(word)
