@@ -85,7 +85,7 @@ void TestSound::cuePlaysToItsEnd() {
             sound->SoundCue("bell.wav");
             const double seconds = clock.nsecsElapsed() / 1e9;
             writtenAtReturn << QFileInfo(m_output).size();
-            struct stat info {};
+            struct stat info = {};
             QCOMPARE(::stat(QFile::encodeName(m_output).constData(), &info), 0);
             stdioBuffer = info.st_blksize;
             QVERIFY2(seconds >= pcm.size() / bytesPerSecond, qPrintable(QString::number(seconds)));
