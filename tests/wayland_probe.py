@@ -14,6 +14,14 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
+# Roles are compared as values, not by their names: AT-SPI 2.56 (Debian 13)
+# names the push-button role "button" where 2.46 (Debian 12) said "push
+# button".
+WINDOWS = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_ALERT, pyatspi.ROLE_WINDOW)
+BUTTONS = (pyatspi.ROLE_PUSH_BUTTON,)
+TEXT_BOXES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+LABELS = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT)
+
 # Usage: wayland_probe.py TRACE REQUEST...: TRACE is the program's Wayland
 # protocol trace (WAYLAND_DEBUG=client); REQUEST is "mutter", or a command
 # that asks the compositor to maximise the window whose title it is given.
@@ -110,13 +118,13 @@ def app():
 
 def child(root, name, roles):
     return pyatspi.findDescendant(
-        root, lambda n: n is not None and n.getRoleName() in roles and n.name == name)
+        root, lambda n: n is not None and n.getRole() in roles and n.name == name)
 
 
 def showing_window(title):
     def find():
         a = app()
-        w = a and child(a, title, ("dialog", "frame", "alert", "window"))
+        w = a and child(a, title, WINDOWS)
         return w if w and w.getState().contains(pyatspi.STATE_SHOWING) else None
     return find
 
@@ -171,23 +179,24 @@ def stays_at_size(title):
 
 
 options = stays_at_size("set options")
-press(wait("Start Game button", lambda: child(options, "Start Game", ("push button",))))
+press(wait("Start Game button", lambda: child(options, "Start Game", BUTTONS)))
 game = stays_at_size("Game In progress")
 
-answer = wait("answer box", lambda: child(game, "Your Answer", ("text", "entry")))
+answer = wait("answer box", lambda: child(game, "Your Answer", TEXT_BOXES))
 answer.queryEditableText().setTextContents("zzzz")
-press(wait("Answer button", lambda: child(game, "Answer", ("push button",))))
+press(wait("Answer button", lambda: child(game, "Answer", BUTTONS)))
 
 message = stays_at_size("wrong")
 expected = "Sorry.  that's wrong.  You have 2chances left."
-wait("message text", lambda: child(message, expected, ("label", "static", "text")))
-press(wait("OK button", lambda: child(message, "OK", ("push button",))))
+wait("message text", lambda: child(message, expected, LABELS))
+press(wait("OK button", lambda: child(message, "OK", BUTTONS)))
 
 
 def progress():
     # The clock and score are the game window's status bar.
     label = pyatspi.findDescendant(
-        game, lambda n: n is not None and n.getRoleName() in ("label", "status bar") and
+        game, lambda n: n is not None and
+        n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR) and
         n.name.startswith("Time left"))
     return label.name if label else None
 
