@@ -42,14 +42,14 @@ Application::Application(int& argc, char** argv)
         return; // the signals keep their default action
     m_signals = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(m_signals, &QSocketNotifier::activated, this, &Application::signalArrived);
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : endingSignals) {
         // A signal ignored by whoever started the program (nohup, a script's
         // background job) stays ignored.
-        struct sigaction old {};
+        struct sigaction old = {};
         if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
             sigaction(signal, &action, nullptr);
     }
@@ -59,7 +59,7 @@ Application::~Application() {
     if (!m_signals)
         return;
     for (const int signal : endingSignals) {
-        struct sigaction current {};
+        struct sigaction current = {};
         if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == onSignal)
             std::signal(signal, SIG_DFL);
     }
