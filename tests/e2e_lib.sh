@@ -43,7 +43,8 @@ e2e_setup() {
 start_wm() {
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
-  for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return; sleep 0.1; done
+  local deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do wmctrl -m >/dev/null 2>&1 && return; sleep 0.1; done
   fail "the window manager did not start"
 }
 
@@ -55,11 +56,14 @@ start_program() {
 }
 
 # wait_for TITLE [SECONDS]: prints the id of the visible window titled TITLE.
+# The waits are by the clock and generous (30 s unless told): they cost a
+# passing test nothing, and a machine running several suites at once may take
+# seconds to start a program.
 wait_for() {
-  local tenths=$(( ${2:-10} * 10 )) id pattern
+  local deadline=$((SECONDS + ${2:-30})) id pattern
   # xdotool matches a regular expression: "Play again?" must match literally.
   pattern="^$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')\$"
-  for _ in $(seq "$tenths"); do
+  while [ $SECONDS -lt $deadline ]; do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
     if [ -n "$id" ]; then echo "$id"; return; fi
     sleep 0.1
