@@ -11,15 +11,27 @@
 set -euo pipefail
 dir=$(mktemp -d)
 server=
+# A server that is ending and one that is starting must not meet: the new
+# one can take the number the old one gives up while the old one still
+# removes its socket, and a client then fails to open the display now and
+# then. Servers start and end one at a time, under a lock in /dev/shm, which
+# the clean roots share with this machine (their /tmp is their own).
+lock=/dev/shm/zembra-dazod-xvfb.lock
+[ -w /dev/shm ] || lock=${TMPDIR:-/tmp}/zembra-dazod-xvfb.lock
+[ -e "$lock" ] || { : >"$lock" && chmod 666 "$lock"; } 2>/dev/null || true
+exec {held}<"$lock"
 cleanup() {
+  flock "$held"
   [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  flock -u "$held"
   rm -rf "$dir"
 }
 trap cleanup EXIT
 trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+flock "$held"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" {held}<&- &
 server=$!
 for _ in $(seq 300); do
   [ -s "$dir/display" ] && break
@@ -27,12 +39,22 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 if [ ! -s "$dir/display" ]; then
+  flock -u "$held"
   echo "with-xvfb: Xvfb did not start:" >&2
   cat "$dir/log" >&2
   exit 1
 fi
 export DISPLAY=":$(tr -d '\n' < "$dir/display")"
 unset XAUTHORITY
+# The number is written before the server takes every client: under load a
+# client connecting at once was refused now and then. One that gets through
+# shows it is ready, and only then may another server start or end.
+for _ in $(seq 100); do
+  command -v xdpyinfo >/dev/null || break
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+flock -u "$held"
 status=0
-"$@" || status=$?
+"$@" {held}<&- || status=$?
 exit "$status"
