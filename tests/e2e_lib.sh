@@ -40,11 +40,24 @@ e2e_setup() {
   start_wm
 }
 
+# Under load openbox now and then gives up at once ("Failed to open the
+# display"); it is started again while the wait lasts, and what it said is
+# shown when it never comes up.
 start_wm() {
-  openbox --sm-disable >/dev/null 2>&1 &
+  local deadline=$((SECONDS + 30)) log
+  log=$(mktemp)
+  openbox --sm-disable >"$log" 2>&1 &
   wm=$!
-  local deadline=$((SECONDS + 30))
-  while [ $SECONDS -lt $deadline ]; do wmctrl -m >/dev/null 2>&1 && return; sleep 0.1; done
+  while [ $SECONDS -lt $deadline ]; do
+    if wmctrl -m >/dev/null 2>&1; then rm -f "$log"; return; fi
+    if ! kill -0 "$wm" 2>/dev/null; then
+      openbox --sm-disable >>"$log" 2>&1 &
+      wm=$!
+    fi
+    sleep 0.1
+  done
+  cat "$log" >&2
+  rm -f "$log"
   fail "the window manager did not start"
 }
 
