@@ -11,8 +11,10 @@
 #   weston (under xvfb-run: weston's X11 back end, so that the maximise
 #   button Qt draws can be clicked), mutter (headless; the probe presses the
 #   maximise shortcut through mutter's remote-desktop interface) or kwin
-#   (virtual; a KWin script). Skipped, and says so, when the compositor is not installed.
+#   (virtual; a KWin script). Skipped, and says so, when the compositor is
+#   not installed; in CI that fails.
 . "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/skip_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 compositor=$1
 socket=zd-wayland-$$
@@ -74,10 +76,8 @@ case $compositor in
   kwin) need=kwin_wayland ;;
   *) echo "usage: $0 weston|mutter|kwin PROGRAM" >&2; exit 2 ;;
 esac
-if ! command -v "$need" >/dev/null; then
-  echo "wayland_test: $need is not installed (scripts/install-deps --test installs it): skipped"
-  exit 77
-fi
+command -v "$need" >/dev/null ||
+  skip "$need is not installed" "scripts/install-deps --test installs it"
 
 root=$(mktemp -d)
 mkdir -p "$root/lists" "$root/run"
@@ -146,11 +146,20 @@ if [ "$compositor" = weston ]; then
   [ "$(grep -c 'get_toplevel' "$root/stderr")" -gt "$shown" ] || fail "the minimised game window stayed away"
 fi
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
-# Everything the program printed beyond the Wayland protocol trace, less one
-# line of Qt's own: mutter 48 tells of the text-input focus leaving a window
-# the program has just closed, that event names the surface as nil (it is
-# gone), and Qt 6.8 says "Got leave event for surface 0x0" about it.
-warnings=$(grep -vE '^\[ *[0-9]+\.[0-9]+\]|^qt\.qpa\.wayland\.textinput: .*zwp_text_input_v3_leave.* Got leave event for surface 0x0 ' \
-             "$root/stderr" || true)
+# Everything the program printed beyond the Wayland protocol trace and the
+# lines of others that it may print, one extended regular expression each:
+allowed=(
+  # the trace, as libwayland 1.21 to 1.24 stamp it ("[ 1234.567]") and as
+  # 1.26 does ("[12:34:56.789012]");
+  '^\[ *[0-9]+\.[0-9]+\]'
+  '^\[[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]+\]'
+  # Qt 6.8 about mutter 48 telling of the text-input focus leaving a window
+  # the program has just closed (the event names the gone surface as nil);
+  '^qt\.qpa\.wayland\.textinput: .*zwp_text_input_v3_leave.* Got leave event for surface 0x0 '
+  # Qt 6.11 about at-spi 2.62 asking every program for its bus address, a
+  # call that Qt's AT-SPI bridge does not answer.
+  '^qt\.accessibility\.atspi: AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root"$'
+)
+warnings=$(grep -vE "$(IFS='|'; echo "${allowed[*]}")" "$root/stderr" || true)
 [ -z "$warnings" ] || fail "the program printed: $warnings"
 echo "wayland_test: passed under $compositor"
