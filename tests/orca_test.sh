@@ -8,33 +8,87 @@
 # value after a key, every letter of the first dealt word and of the word
 # dealt after a correct answer, a message's title and text, the clock and the
 # score on Orca's status-bar command, and the spoken notices as time runs out.
-# Orca's phrasing differs between releases; the test knows that of Orca 43
-# (Debian 12, with Qt 6.4) and Orca 48 (Debian 13, with Qt 6.8). It exits 77
-# (skipped) where Orca is not installed or is of another release.
+# Orca's phrasing differs between releases: what each says is the table
+# "phrasing" below. Where Orca is not installed, or is of a release the table
+# does not know, the test is skipped, and in CI it fails and says what to add.
+# Orca runs in a PID namespace of its own: it sees no other Orca of this user
+# on the machine (Orca will not start beside one) and no other sees it, and
+# it ends with everything it started when the test ends, however it ends.
 # Usage: dbus-run-session -- orca_test.sh PROGRAM SOUNDS   (under xvfb-run)
-if ! command -v orca >/dev/null; then
-  echo "orca_test: skipped: Orca is not installed"
-  exit 77
-fi
-# Orca runs once per user: "orca --replace" would end every other Orca of
-# this user on the machine, a developer's own screen reader among them.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "orca_test: skipped: another Orca is running for this user; the test does not replace it"
-  exit 77
-fi
+. "$(dirname "$0")/skip_lib.sh"
+command -v orca >/dev/null || skip "Orca is not installed" "scripts/install-deps --test installs it"
+
+# What each Orca release says, a row per release and event; an event's
+# utterances are separated by " / ", in the order they are said, each
+# matched whole, a full stop at its end aside. {1} and {2} are the event's
+# arguments. list: a list takes the focus ({1} its label, {2} its entry);
+# entry: a list shows another entry; notice: a spoken notice; message: a
+# message box ({1} title, {2} text); word: the dealt word takes the focus,
+# {word} being the word and {spelled} its letters spelled. Orca 43 (Debian 12,
+# Qt 6.4) reads our list by label and then value; Orca 48 (Debian 13, Qt 6.8)
+# reads Qt's own list by its value too, and the first deal only by its
+# spelled letters (it takes the focus into the box with the window, unspoken,
+# and speaks the box's new description).
+phrasing=(
+  "43 list    {1} combo box. / {2}."
+  "43 entry   {2}"
+  "43 notice  notification {1}."
+  "43 message alert {1}. / {2}"
+  "43 word    Scrambled Word read only text. / {word} / {spelled}"
+  "48 list    {1} {2} combo box {2}."
+  "48 entry   {1} {2} combo box {2}."
+  "48 notice  notification / {1}"
+  "48 message alert {1}. / {2}"
+  "48 word    {spelled}"
+)
 release=$(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9]*' | head -n 1)
-case "$release" in
-  43 | 48) ;;
-  *) echo "orca_test: skipped: the phrasing of Orca '$release' is not known to this test (43, 48)"
-     exit 77 ;;
-esac
+known=$(printf '%s\n' "${phrasing[@]}" | cut -d' ' -f1 | sort -un | tr '\n' ' ')
+printf '%s\n' "${phrasing[@]}" | grep -q "^$release " ||
+  skip "the phrasing of Orca '$release' is not known to this test (it knows ${known% })" \
+    "add Orca $release's rows to the table \"phrasing\" in tests/orca_test.sh"
+
+# own_pids COMMAND...: runs COMMAND as this user in a PID namespace of its
+# own, with the namespace's own /proc. Its first process reads its input,
+# this shell's coprocess pipe, and when that closes (this shell has ended,
+# by its trap or killed) it ends, and the kernel ends every process left in
+# the namespace. Root makes the namespace itself; a user where user
+# namespaces are allowed makes one mapped to itself; in a chroot, where they
+# are not, sudo makes it and the command runs as the user again.
+own_pids() {
+  local init='"$@" </dev/null & read -r _ || true'
+  local ns=(unshare --pid --fork --mount-proc --kill-child)
+  if [ "$(id -u)" -eq 0 ]; then
+    "${ns[@]}" bash -c "$init" init "$@"
+  elif unshare --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
+    unshare --map-current-user --pid --fork --mount-proc --kill-child bash -c "$init" init "$@"
+  else
+    # sudo resets the environment and closes every other file: what Orca
+    # needs of the environment is handed on by name.
+    local keep=() v
+    for v in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR DISPLAY \
+      DBUS_SESSION_BUS_ADDRESS PATH LANG LC_ALL; do
+      [ -z "${!v+x}" ] || keep+=("$v=${!v}")
+    done
+    sudo -n "${ns[@]}" setpriv --reuid="$(id -u)" --regid="$(id -g)" --init-groups \
+      env -i "${keep[@]}" bash -c "$init" init "$@"
+  fi
+}
+if [ "$(id -u)" -ne 0 ] && ! unshare --map-current-user --pid --fork --mount-proc true 2>/dev/null &&
+  ! sudo -n true 2>/dev/null; then
+  skip "no PID namespace can be made for Orca here" \
+    "run as root, allow user namespaces, or give the user sudo without a password"
+fi
+
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1" "$2" stop
 printf 'background\n' >"$root/lists/10.dat" # ten letters, none twice
-orca="" log="$root/orca.log" seen=0
-trap 'kill $pid $orca $(cat "$root/orca.pid" "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid 2>/dev/null) \
-      $wm 2>/dev/null || true
-      rm -rf "$root"' EXIT
+log="$root/orca.log" seen=0
+# The coprocess's pipe closes with this shell, and the namespace with it.
+trap 'status=$?
+      kill $pid $wm 2>/dev/null || true
+      [ -z "${ORCA_NS_PID:-}" ] || { exec {ORCA_NS[1]}>&-; wait "$ORCA_NS_PID" 2>/dev/null; } || true
+      rm -rf "$root"
+      exit $status' EXIT
 
 # Orca and speech-dispatcher get a home of their own: speech goes to the
 # dummy module, its sound to libao's null driver.
@@ -87,52 +141,50 @@ hear_match() {
   fail "Orca said nothing like '$1'"
 }
 
-# A moment first for Orca to finish with the last event.
-# A list as Orca reads it on the focus and after a change of entry: Orca 43
-# with our list speaks the label and then the value; Orca 48 with Qt 6.8's own
-# list names it by its value too, in one utterance.
-hear_list() {
-  if [ "$release" = 43 ]; then
-    hear "$1 combo box." "${3:-10}"
-    hear "$2."
-  else
-    hear "$1 $2 combo box $2." "${3:-10}"
-  fi
-}
-hear_list_change() {
-  if [ "$release" = 43 ]; then hear "$2"; else hear "$1 $2 combo box $2."; fi
-}
-hear_notice() {
-  if [ "$release" = 43 ]; then
-    hear "notification $1." "${2:-10}"
-  else
-    hear notification "${2:-10}"
-    hear "$1"
-  fi
+# hear_event EVENT SECONDS [ARG...]: waits for the utterances the table
+# gives for EVENT in this release, in order, the first within SECONDS.
+hear_event() {
+  local event=$1 seconds=$2 row utterance
+  shift 2
+  row=$(printf '%s\n' "${phrasing[@]}" | awk -v r="$release" -v e="$event" \
+    '$1 == r && $2 == e { sub(/^[^ ]+ +[^ ]+ +/, ""); print; exit }')
+  [ -n "$row" ] || fail "the table \"phrasing\" has no row '$release $event'"
+  while [ -n "$row" ]; do
+    utterance=${row%% / *}
+    [ "$utterance" = "$row" ] && row="" || row=${row#* / }
+    utterance=${utterance//\{1\}/"${1:-}"}
+    hear "${utterance//\{2\}/"${2:-}"}" "$seconds"
+    seconds=10
+  done
 }
 
+# A moment first for Orca to finish with the last event.
 key() {
   sleep 0.5
   xdotool key --clearmodifiers "$@"
 }
 
-# The dealt word as Orca reads it: the box's label, the word and its letters
-# spelled, on the focus; the letters must be the ten of "background". Orca 48
-# reads the first deal only by the spelled letters (it takes the focus into
-# the box with the window, unspoken, and then speaks the box's new
-# description), so there the spelled letters alone are checked. The word is
-# left in $heard.
+# The dealt word as the table's "word" row has Orca read it; its letters must
+# be the ten of "background". The word is left in $heard.
 hear_dealt_word() {
-  local word
-  if [ "$release" = 43 ]; then
-    hear "Scrambled Word read only text."
-    hear_match '[a-z]{10}'
-    word=$heard
-    hear "$(printf '%s' "$word" | sed 's/./&, /g; s/, $//')"
-  else
-    hear_match '([a-z], ){9}[a-z]'
-    word=$(printf '%s' "$heard" | tr -d ', ')
-  fi
+  local word="" row utterance
+  row=$(printf '%s\n' "${phrasing[@]}" | awk -v r="$release" \
+    '$1 == r && $2 == "word" { sub(/^[^ ]+ +[^ ]+ +/, ""); print; exit }')
+  while [ -n "$row" ]; do
+    utterance=${row%% / *}
+    [ "$utterance" = "$row" ] && row="" || row=${row#* / }
+    case $utterance in
+      "{word}") hear_match '[a-z]{10}'; word=$heard ;;
+      "{spelled}")
+        if [ -n "$word" ]; then
+          hear "$(printf '%s' "$word" | sed 's/./&, /g; s/, $//')"
+        else
+          hear_match '([a-z], ){9}[a-z]'
+          word=$(printf '%s' "$heard" | tr -d ', ')
+        fi ;;
+      *) hear "$utterance" ;;
+    esac
+  done
   [ "$(printf '%s' "$word" | fold -w1 | sort | tr -d '\n')" = abcdgknoru ] ||
     fail "Orca read '$word', not the letters of 'background'"
   heard=$word
@@ -140,28 +192,29 @@ hear_dealt_word() {
 
 # Orca writes its debug file through a block buffer; written to a terminal it
 # is written a line at a time, so each utterance is in the log as it is said.
-script -q -f -c "echo \$\$ >'$root/orca.pid'; exec orca -u '$root/prefs' \
-  --debug-file=/dev/tty >'$root/orca.out' 2>&1" "$log" </dev/null >/dev/null 2>&1 &
-orca=$!
+coproc ORCA_NS {
+  own_pids script -q -f -c "exec orca -u '$root/prefs' --debug-file=/dev/tty >'$root/orca.out' 2>&1" \
+    "$log" >"$root/namespace.log" 2>&1
+}
 hear "Screen reader on." 30
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 start_program
-hear_list category "4 letters" 20
+hear_event list 20 category "4 letters"
 key Down
-hear_list_change category "5 letters"
+hear_event entry 10 category "5 letters"
 key End
-hear_list_change category "10 letters"
+hear_event entry 10 category "10 letters"
 key Tab
-hear_list "Number Of Dazod" "5 words"
+hear_event list 10 "Number Of Dazod" "5 words"
 key Down
-hear_list_change "Number Of Dazod" "10 words"
+hear_event entry 10 "Number Of Dazod" "10 words"
 key Tab
-hear_list "Time Limit" "30 Seconds"
+hear_event list 10 "Time Limit" "30 Seconds"
 key Down
-hear_list_change "Time Limit" "1 Minute"
+hear_event entry 10 "Time Limit" "1 Minute"
 key Up
-hear_list_change "Time Limit" "30 Seconds"
+hear_event entry 10 "Time Limit" "30 Seconds"
 key Return # 10 letters, 10 words, 30 Seconds
 
 hear_dealt_word
@@ -170,20 +223,17 @@ first=$heard
 key --delay 150 Insert+KP_Enter Insert+KP_Enter
 hear_match 'Time left 0:[0-2][0-9]    Solved 0 of 10 status ?bar'
 key b a c k g r o u n d Return
-hear "alert correct."
-hear "that is correct."
+hear_event message 10 correct "that is correct."
 key Return
 hear_dealt_word
 second=$heard
 
 # The clock runs out with no key pressed.
-hear_notice "10 seconds left" 30
-hear_notice "5 seconds left"
-hear "alert Game Over." 10
-hear "you lose!  You ran out of time.  The correct answer was:  background!"
+hear_event notice 30 "10 seconds left"
+hear_event notice 10 "5 seconds left"
+hear_event message 10 "Game Over" "you lose!  You ran out of time.  The correct answer was:  background!"
 key Return
-hear "alert results."
-hear "You were able to get 1word/s CORRECT>"
+hear_event message 10 results "You were able to get 1word/s CORRECT>"
 key Return
 hear "alert Play again?"
 key n
