@@ -46,6 +46,11 @@ int QtMessages::showMessage(const QString& text, const QString& title, MessageKi
         question ? std::make_unique<Question>(QMessageBox::NoIcon, title, text, buttons, owner)
                  : std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, buttons, owner);
     box->setTextFormat(Qt::PlainText);
+    // The style makes a message's text selectable by mouse, and so a control
+    // that takes focus; a screen reader then leaves it out of what it reads
+    // for the message (Orca 51 does), and a blind player hears the title and
+    // the button alone.
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (question)
         box->setDefaultButton(QMessageBox::Yes);

@@ -3,11 +3,13 @@
 
 // Guards the real message box: the button answered comes back as 1, 6 or 7,
 // the title is the one given, there is no icon, and the text is plain text, so
-// a list word with markup is shown exactly as typed. A question is answered
+// a list word with markup is shown exactly as typed, and it takes no focus,
+// so that a screen reader reads it with the title. A question is answered
 // only by Yes or No; a stray Escape or the close box leaves it open.
 #include "qtmessages.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -41,6 +43,7 @@ void TestMessages::answers() {
     Qt::TextFormat seenFormat = Qt::AutoText;
     QMessageBox::Icon seenIcon = QMessageBox::Warning;
     int buttons = 0;
+    bool textTakesFocus = true;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
@@ -50,6 +53,9 @@ void TestMessages::answers() {
         seenFormat = box->textFormat();
         seenIcon = box->icon();
         buttons = box->buttons().size();
+        for (auto* label : box->findChildren<QLabel*>())
+            if (label->text() == text)
+                textTakesFocus = QAccessible::queryAccessibleInterface(label)->state().focusable;
         box->button(QMessageBox::StandardButton(button))->click();
     });
     QtMessages messages;
@@ -60,6 +66,7 @@ void TestMessages::answers() {
     QCOMPARE(seenTitle, QString("wrong"));
     QCOMPARE(seenIcon, QMessageBox::NoIcon);
     QCOMPARE(buttons, yesNo ? 2 : 1);
+    QVERIFY(!textTakesFocus);
 }
 
 // What each key, or the close box, does to a message: answers it with the
