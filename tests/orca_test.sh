@@ -23,7 +23,8 @@ command -v orca >/dev/null || skip "Orca is not installed" "scripts/install-deps
 # matched whole, a full stop at its end aside. {1} and {2} are the event's
 # arguments. list: a list takes the focus ({1} its label, {2} its entry);
 # entry: a list shows another entry; notice: a spoken notice; message: a
-# message box ({1} title, {2} text); word: the dealt word takes the focus,
+# message box ({1} title, {2} text); next: a message box straight after
+# another, as a game ends; word: the dealt word takes the focus,
 # {word} being the word and {spelled} its letters spelled. Orca 43 (Debian 12,
 # Qt 6.4) reads our list by label and then value; Orca 48 (Debian 13, Qt 6.8)
 # reads Qt's own list by its value too, and the first deal only by its
@@ -34,12 +35,20 @@ phrasing=(
   "43 entry   {2}"
   "43 notice  notification {1}."
   "43 message alert {1}. / {2}"
+  "43 next    alert {1}. / {2}"
   "43 word    Scrambled Word read only text. / {word} / {spelled}"
   "48 list    {1} {2} combo box {2}."
   "48 entry   {1} {2} combo box {2}."
   "48 notice  notification / {1}"
   "48 message alert {1}. / {2}"
+  "48 next    alert {1}. / {2}"
   "48 word    {spelled}"
+  "51 list    {1} {2} combo box."
+  "51 entry   {2}"
+  "51 notice  notification / {1}"
+  "51 message alert {1}. / {2}"
+  "51 next    {1}. / {2}"
+  "51 word    Scrambled Word read only text. / {word} / {spelled}"
 )
 release=$(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9]*' | head -n 1)
 known=$(printf '%s\n' "${phrasing[@]}" | cut -d' ' -f1 | sort -un | tr '\n' ' ')
@@ -53,12 +62,15 @@ printf '%s\n' "${phrasing[@]}" | grep -q "^$release " ||
 # by its trap or killed) it ends, and the kernel ends every process left in
 # the namespace. Root makes the namespace itself; a user where user
 # namespaces are allowed makes one mapped to itself; in a chroot, where they
-# are not, sudo makes it and the command runs as the user again.
+# are not, sudo makes it and the command runs as the user again. In a
+# chroot "/" is no mount point, and unshare's --mount-proc, which makes "/"
+# private, fails; /proc alone is made private to the namespace instead.
 own_pids() {
   local init='"$@" </dev/null & read -r _ || true'
-  local ns=(unshare --pid --fork --mount-proc --kill-child)
+  local proc='mount --make-rprivate /proc && mount -t proc proc /proc && exec "$@"'
+  local ns=(unshare --pid --fork --kill-child --mount --propagation unchanged)
   if [ "$(id -u)" -eq 0 ]; then
-    "${ns[@]}" bash -c "$init" init "$@"
+    "${ns[@]}" bash -c "$proc" proc bash -c "$init" init "$@"
   elif unshare --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
     unshare --map-current-user --pid --fork --mount-proc --kill-child bash -c "$init" init "$@"
   else
@@ -69,7 +81,8 @@ own_pids() {
       DBUS_SESSION_BUS_ADDRESS PATH LANG LC_ALL; do
       [ -z "${!v+x}" ] || keep+=("$v=${!v}")
     done
-    sudo -n "${ns[@]}" setpriv --reuid="$(id -u)" --regid="$(id -g)" --init-groups \
+    sudo -n "${ns[@]}" bash -c "$proc" proc \
+      setpriv --reuid="$(id -u)" --regid="$(id -g)" --init-groups \
       env -i "${keep[@]}" bash -c "$init" init "$@"
   fi
 }
@@ -103,7 +116,7 @@ printf '%s\n' 'AudioOutputMethod "libao"' 'AddModule "dummy" "sd_dummy" ""' 'Def
 # What Orca has said so far, one utterance a line, without the full stop
 # that some releases end it with.
 spoken() {
-  tr -d '\r' <"$log" 2>/dev/null |
+  tr -d '\r' 2>/dev/null <"$log" |
     sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'[[ ]*{'established.*$/\1/p" | sed 's/\.$//'
 }
 
@@ -233,9 +246,9 @@ hear_event notice 30 "10 seconds left"
 hear_event notice 10 "5 seconds left"
 hear_event message 10 "Game Over" "you lose!  You ran out of time.  The correct answer was:  background!"
 key Return
-hear_event message 10 results "You were able to get 1word/s CORRECT>"
+hear_event next 10 results "You were able to get 1word/s CORRECT>"
 key Return
-hear "alert Play again?"
+hear_event next 10 "Play again?" "Do you want to play again?"
 key n
 press "Thanks for Playing" Return
 expect_exit 0
