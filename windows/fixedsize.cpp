@@ -38,7 +38,16 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::WindowStateChange:
-            m_undoLarge = bool(m_window->windowState() & large);
+            // Qt 6.4 and 6.8 tell of the maximised or full-screen state
+            // before they draw the window at its new size, Qt 6.11 only
+            // after: the state is undone once that frame is out, since the
+            // compositor may end a client whose next frame does not fit.
+            if (m_window->windowState() & large) {
+                if (m_window->size() != m_size && m_painted == m_window->size())
+                    QTimer::singleShot(0, this, &StaysAtSize::undoLarge);
+                else
+                    m_undoLarge = true;
+            }
             break;
         case QEvent::Show:
             watchMinimise();
@@ -49,18 +58,16 @@ public:
                 QTimer::singleShot(0, this, &StaysAtSize::unpin);
             break;
         case QEvent::Resize:
-            if (!(m_window->windowState() & large) && m_window->size() != m_size)
-                QTimer::singleShot(0, m_window, [w = m_window, s = m_size] { w->resize(s); });
+            if (m_window->size() != m_size)
+                QTimer::singleShot(0, this, &StaysAtSize::restoreSize);
             break;
         case QEvent::Paint:
-            // The maximised frame is drawn and sent with this paint; only
-            // then is the compositor asked to restore the window.
+            m_painted = m_window->size();
+            // The large frame is drawn and sent with this paint; only then
+            // is the compositor asked to restore the window.
             if (m_undoLarge) {
                 m_undoLarge = false;
-                QTimer::singleShot(0, m_window, [w = m_window] {
-                    if (w->windowState() & large)
-                        w->setWindowState(w->windowState() & ~large);
-                });
+                QTimer::singleShot(0, this, &StaysAtSize::undoLarge);
             }
             break;
         default:
@@ -70,6 +77,19 @@ public:
     }
 
 private:
+    void undoLarge() {
+        if (m_window->windowState() & large)
+            m_window->setWindowState(m_window->windowState() & ~large);
+    }
+
+    // Asked again when it runs: the resize may have come with a maximised
+    // state told only after it (Qt 6.11), and a maximised or full-screen
+    // window must keep the size the compositor gave it until it is restored.
+    void restoreSize() {
+        if (!(m_window->windowState() & large) && m_window->size() != m_size)
+            m_window->resize(m_size);
+    }
+
     void unpin() { m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 
     // Qt's own title bar under Wayland minimises the window without telling
@@ -100,6 +120,7 @@ private:
     QWidget* m_window;
     QSize m_size;
     bool m_reshow;
+    QSize m_painted;
     bool m_undoLarge = false;
     bool m_watching = false;
 };
