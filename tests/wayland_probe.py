@@ -14,13 +14,8 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-# Roles are compared as values, not by their names: AT-SPI 2.56 (Debian 13)
-# names the push-button role "button" where 2.46 (Debian 12) said "push
-# button".
-WINDOWS = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_ALERT, pyatspi.ROLE_WINDOW)
-BUTTONS = (pyatspi.ROLE_PUSH_BUTTON,)
-TEXT_BOXES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
-LABELS = (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT)
+sys.dont_write_bytecode = True
+from atspi_common import BUTTONS, LABELS, TEXT_BOXES, child, press, showing_window, wait
 
 # Usage: wayland_probe.py TRACE REQUEST...: TRACE is the program's Wayland
 # protocol trace (WAYLAND_DEBUG=client); REQUEST is "mutter", or a command
@@ -94,54 +89,10 @@ def modal_dialog(title):
     return bool(dialog and re.search(r"xdg_dialog_v1[@#]" + dialog.group(1) + r"\.set_modal\(\)", since))
 
 
-def wait(what, find, seconds=10.0):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            found = find()
-        except Exception:  # a window going away while it is read
-            found = None
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"wayland_probe: no {what}")
-
-
-def app():
-    # Right after the accessibility bus starts the desktop may list no
-    # programs yet: wait() asks again.
-    for a in pyatspi.Registry.getDesktop(0):
-        if a is not None and a.name in ("zembra-dazod", "Zembra Dazod"):
-            return a
-    return None
-
-
-def child(root, name, roles):
-    return pyatspi.findDescendant(
-        root, lambda n: n is not None and n.getRole() in roles and n.name == name)
-
-
-def showing_window(title):
-    def find():
-        a = app()
-        w = a and child(a, title, WINDOWS)
-        return w if w and w.getState().contains(pyatspi.STATE_SHOWING) else None
-    return find
-
-
 def size(window):
     # Only the size: on Wayland a window's position is not known to it.
     extents = window.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
     return (extents.width, extents.height)
-
-
-def press(button):
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
-            action.doAction(i)
-            return
-    sys.exit(f"wayland_probe: {button.name} cannot be pressed")
 
 
 def stays_at_size(title):
