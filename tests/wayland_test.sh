@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The real program under a real Wayland compositor, with no X display in
 # reach, so it falls back from X11 to native Wayland. tests/wayland_probe.py
-# asks the compositor to maximise each window and checks it keeps its size,
+# asks the compositor to maximise each window (KWin: the game window full
+# screen) and checks it keeps its size,
 # then plays through the accessibility stack: Start Game, a wrong answer, the
 # message's exact title and text, OK, and the clock running on. The program
 # must print no warning.
@@ -52,12 +53,16 @@ maximise_weston() {
   esac
 }
 
+# KWin makes the game window full screen instead, the other state the game
+# undoes.
 maximise_kwin() {
   local script="$root/maximise-$RANDOM.js" id
   cat > "$script" <<JS
 const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (const w of windows)
-    if (w.caption === "$1")
+    if (w.caption === "$1" && w.caption === "Game In progress")
+        w.fullScreen = true;
+    else if (w.caption === "$1")
         w.setMaximize(true, true);
 JS
   id=$(gdbus call --session --dest org.kde.KWin --object-path /Scripting \
