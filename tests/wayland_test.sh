@@ -4,10 +4,9 @@
 # The real program under a real Wayland compositor, with no X display in
 # reach, so it falls back from X11 to native Wayland. tests/wayland_probe.py
 # asks the compositor to maximise each window (KWin: the game window full
-# screen) and checks it keeps its size,
-# then plays through the accessibility stack: Start Game, a wrong answer, the
-# message's exact title and text, OK, and the clock running on. The program
-# must print no warning.
+# screen) and checks it keeps its size, then plays through the accessibility
+# stack: Start Game, a wrong answer, the message's exact title and text, OK,
+# and the clock running on. The program must print no warning.
 # Usage: dbus-run-session -- wayland_test.sh COMPOSITOR PROGRAM
 #   weston (under xvfb-run: weston's X11 back end, so that the maximise
 #   button Qt draws can be clicked), mutter (headless; the probe presses the
