@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +27,31 @@ struct ListFolder {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+};
+
+// Root reads any file: while this lives, the thread sets aside the two
+// capabilities that let it (they stay permitted and come back after), so
+// that a test run as root, as CI runs, meets an unreadable file too.
+class WithoutReadingAnyFile {
+public:
+    WithoutReadingAnyFile() {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutReadingAnyFile() {
+        if (m_reduced)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutReadingAnyFile(const WithoutReadingAnyFile&) = delete;
+    WithoutReadingAnyFile& operator=(const WithoutReadingAnyFile&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_reduced = false;
 };
 
 QByteArray numberedWords(int count) {
@@ -162,10 +189,9 @@ void TestWordList::unusableFileIsReported() {
 }
 
 void TestWordList::unreadableFileIsReported() {
-    if (geteuid() == 0)
-        QSKIP("root can read any file");
     ListFolder lists("cat\n");
     QFile::setPermissions(lists.dir.filePath("4.dat"), QFileDevice::WriteOwner);
+    const WithoutReadingAnyFile asAnyUser;
     Declarations d(lists.dir.path());
     const auto error = d.startGame(0, 0, 0);
     QVERIFY(error);
