@@ -29,7 +29,9 @@ command -v orca >/dev/null || skip "Orca is not installed" "scripts/install-deps
 # Qt 6.4) reads our list by label and then value; Orca 48 (Debian 13, Qt 6.8)
 # reads Qt's own list by its value too, and the first deal only by its
 # spelled letters (it takes the focus into the box with the window, unspoken,
-# and speaks the box's new description).
+# and speaks the box's new description); Orca 51 (Debian testing, Qt 6.11)
+# reads a list by label and value once, and names a message straight after
+# another without its role.
 phrasing=(
   "43 list    {1} combo box. / {2}."
   "43 entry   {2}"
