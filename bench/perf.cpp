@@ -17,6 +17,7 @@
 // the figures are medians, and the ratios the medians of the same-round ratios.
 // Usage: perf PROBE_OURS PROBE_FLOOR SOUND_MODULE LISTS_DIR SOUNDS_DIR [ROUNDS]
 #include "declarations.h"
+#include "faults.h"
 #include "modulesound.h"
 #include "probe.h"
 #include "xpaint.h"
@@ -40,6 +41,13 @@
 #include <vector>
 
 namespace {
+
+// A benchmark has no window to show an error in: it stops with it.
+class Stop : public Faults {
+public:
+    void report(const QString& what) override { qFatal("%s", qPrintable(what)); }
+    bool ending() const override { return false; }
+} faults;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -207,7 +215,7 @@ void sounds(const QString& module, const QString& soundsDir, int runs) {
     DeviceTap tap(fifo);
     // As in the game: the module is loaded when a game starts, and the
     // first cue here comes at once, before a player could answer.
-    auto sound = std::make_unique<ModuleSound>(module, soundsDir);
+    auto sound = std::make_unique<ModuleSound>(faults, module, soundsDir);
 
     QFile wav(QDir(soundsDir).filePath("bell.wav"));
     if (!wav.open(QIODevice::ReadOnly))
@@ -266,7 +274,8 @@ void loads(const QString& lists, int runs) {
     for (int count : {1000, 2500, 5000, 10000}) {
         QTemporaryDir dir;
         writeList(dir.filePath("4.dat"), words.mid(0, count));
-        Declarations state(dir.path());
+        Declarations state(
+            dir.path(), [] { return std::uint64_t{1}; }, "UTF-8");
         state.listFile = "4.dat";
         std::vector<double> ms;
         for (int i = 0; i < runs * 5; ++i) {

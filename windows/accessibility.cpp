@@ -3,6 +3,8 @@
 
 #include "accessibility.h"
 
+#include "faults.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -270,26 +272,27 @@ void send(QObject* object, QAccessible::Event type) {
 
 } // namespace
 
-void choiceList(QComboBox* list) {
+void choiceList(Faults& faults, QComboBox* list) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // From Qt 6.5 the bridge has the selection interface, and Qt's own combo
     // box is read with its value and spoken as it changes.
+    Q_UNUSED(faults);
     Q_UNUSED(list);
 #else
     give(list, Kind::ChoiceList);
     // Only the new entry is sent as inserted: the old one sent as removed as
     // well would be spoken as "Selection deleted" before it.
-    QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& text) {
+    connectGuarded(faults, list, &QComboBox::currentTextChanged, list, [list](const QString& text) {
         QAccessibleTextInsertEvent event(list, 0, text);
         QAccessible::updateAccessibility(&event);
     });
 #endif
 }
 
-void spelledWord(QLineEdit* box) {
+void spelledWord(Faults& faults, QLineEdit* box) {
     give(box, Kind::SpelledWord);
-    QObject::connect(box, &QLineEdit::textChanged, box,
-                     [box] { send(box, QAccessible::DescriptionChanged); });
+    connectGuarded(faults, box, &QLineEdit::textChanged, box,
+                   [box] { send(box, QAccessible::DescriptionChanged); });
 }
 
 void statusBar(QLabel* label) {

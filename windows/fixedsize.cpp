@@ -3,11 +3,12 @@
 
 #include "fixedsize.h"
 
+#include "faults.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,8 +18,9 @@ constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 class StaysAtSize : public QObject {
 public:
-    StaysAtSize(QWidget* window, QSize size, bool reshow)
+    StaysAtSize(Faults& faults, QWidget* window, QSize size, bool reshow)
         : QObject(window)
+        , m_faults(faults)
         , m_window(window)
         , m_size(size)
         , m_reshow(reshow) {
@@ -29,11 +31,13 @@ public:
         } else {
             m_window->setFixedSize(size);
         }
-        m_window->installEventFilter(this);
+        filterGuarded(faults, m_window,
+                      [this](QObject* watched, QEvent* event) { return filter(watched, event); });
         watchMinimise();
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+private:
+    bool filter(QObject* watched, QEvent* event) {
         if (watched != m_window)
             return false;
         switch (event->type()) {
@@ -46,18 +50,18 @@ public:
         case QEvent::LayoutRequest:
             // A message box fixes its size again whenever its layout changes.
             if (wayland)
-                QTimer::singleShot(0, this, &StaysAtSize::unpin);
+                later(m_faults, this, [this] { unpin(); });
             break;
         case QEvent::Resize:
             if (!(m_window->windowState() & large) && m_window->size() != m_size)
-                QTimer::singleShot(0, m_window, [w = m_window, s = m_size] { w->resize(s); });
+                later(m_faults, m_window, [w = m_window, s = m_size] { w->resize(s); });
             break;
         case QEvent::Paint:
             // The maximised frame is drawn and sent with this paint; only
             // then is the compositor asked to restore the window.
             if (m_undoLarge) {
                 m_undoLarge = false;
-                QTimer::singleShot(0, m_window, [w = m_window] {
+                later(m_faults, m_window, [w = m_window] {
                     if (w->windowState() & large)
                         w->setWindowState(w->windowState() & ~large);
                 });
@@ -69,7 +73,6 @@ public:
         return false;
     }
 
-private:
     void unpin() { m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 
     // Qt's own title bar under Wayland minimises the window without telling
@@ -78,11 +81,11 @@ private:
         if (!m_reshow || m_watching || !m_window->windowHandle())
             return;
         m_watching = true;
-        connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
-                [this](Qt::WindowState state) {
-                    if (state == Qt::WindowMinimized)
-                        QTimer::singleShot(0, this, &StaysAtSize::unminimise);
-                });
+        connectGuarded(m_faults, m_window->windowHandle(), &QWindow::windowStateChanged, this,
+                       [this](Qt::WindowState state) {
+                           if (state == Qt::WindowMinimized)
+                               later(m_faults, this, [this] { unminimise(); });
+                       });
     }
 
     // Minimised, the window would be gone with the clock running on; under
@@ -97,6 +100,7 @@ private:
     }
 
     const bool wayland = QGuiApplication::platformName() == u"wayland";
+    Faults& m_faults;
     QWidget* m_window;
     QSize m_size;
     bool m_reshow;
@@ -109,26 +113,35 @@ private:
 // again, which would end it as if the player had closed it.
 class MessageBoxes : public QObject {
 public:
-    using QObject::QObject;
+    MessageBoxes(Faults& faults, QObject* parent)
+        : QObject(parent)
+        , m_faults(faults) {}
 
     static constexpr char kept[] = "keptAtSize";
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool filter(QObject* watched, QEvent* event) {
         auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
         if (box && box->isWindow() && !box->property(kept).toBool()) {
             box->setProperty(kept, true);
-            QTimer::singleShot(0, box, [box] { new StaysAtSize(box, box->size(), false); });
+            later(m_faults, box,
+                  [&faults = m_faults, box] { new StaysAtSize(faults, box, box->size(), false); });
         }
         return false;
     }
+
+private:
+    Faults& m_faults;
 };
 
 } // namespace
 
-void keepFixedSize(QWidget* window, QSize size) {
-    new StaysAtSize(window, size, true);
+void keepFixedSize(Faults& faults, QWidget* window, QSize size) {
+    new StaysAtSize(faults, window, size, true);
 }
 
-void keepMessageBoxesAtSize(QCoreApplication& app) {
-    app.installEventFilter(new MessageBoxes(&app));
+void keepMessageBoxesAtSize(Faults& faults, QCoreApplication& app) {
+    auto* boxes = new MessageBoxes(faults, &app);
+    filterGuarded(faults, &app, [boxes](QObject* watched, QEvent* event) {
+        return boxes->filter(watched, event);
+    });
 }
