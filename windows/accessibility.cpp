@@ -225,7 +225,10 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-QAccessibleInterface* factory(const QString&, QObject* object) {
+// Qt takes a plain function here, with no room for the guard; it runs no
+// code that throws but an allocation, and one that fails ends the program at
+// once rather than unwinding through Qt.
+QAccessibleInterface* factory(const QString&, QObject* object) noexcept {
     const QVariant kind = object ? object->property(kindProperty) : QVariant();
     if (!kind.isValid())
         return nullptr;
