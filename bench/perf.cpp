@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Whole-program performance, against a floor, in one run:
-// - start-up under X (run this under xvfb-run): from exec to the first paint
-//   of the options window as the X server sees it (the first DAMAGE report on
-//   a window of the new client), and to its first expose as Qt reports it;
+// - start-up under X (run this with an X server, as scripts/bench-app does):
+//   from exec to the first paint of the options window as the X server sees
+//   it (the first DAMAGE report on a window of the new client), and to its
+//   first expose as Qt reports it;
 // - resident memory 800 ms after that first paint;
 // - game start: from Start Game until the game window is exposed showing the
 //   first scrambled word of a 10,000-word list, against the floor's plain
@@ -138,7 +139,7 @@ void row(const char* what, const std::vector<double> (&v)[2], const char* unit, 
 
 void programs(const QString& ours, const QString& floor, const QString& home, int runs) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qFatal("no DISPLAY: run under xvfb-run");
+        qFatal("no DISPLAY: run with an X server, as scripts/bench-app does");
     qputenv("QT_QPA_PLATFORM", "xcb");
     FirstPaint x;
     std::vector<double> paint[2], expose[2], rss[2], game[2];

@@ -53,7 +53,7 @@ void Declarations::setWords(const QList<QStringView>& words) {
     if (count > capacity)
         throw std::length_error("more words than the store holds");
     // The store takes its full size at the first load, not at start-up,
-    // where it would be a quarter of a megabyte before the first paint.
+    // where its memory would be taken before the first paint.
     if (dazod.size() < capacity + 1)
         dazod.resize(capacity + 1);
     // setUnicode reuses an entry's buffer when it is large enough, so a
