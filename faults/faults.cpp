@@ -7,19 +7,16 @@
 
 namespace {
 
-class GuardedFilter : public QObject {
+class FunctionFilter : public GuardedFilter {
 public:
-    GuardedFilter(Faults& faults, QObject* watched, Filter filter)
-        : QObject(watched)
-        , m_faults(faults)
+    FunctionFilter(Faults& faults, QObject* parent, Filter filter)
+        : GuardedFilter(faults, parent)
         , m_filter(std::move(filter)) {}
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        return guarded(m_faults, [&] { return m_filter(watched, event); });
-    }
+protected:
+    bool filter(QObject* watched, QEvent* event) override { return m_filter(watched, event); }
 
 private:
-    Faults& m_faults;
     Filter m_filter;
 };
 
@@ -29,8 +26,20 @@ void later(Faults& faults, const QObject* context, std::function<void()> handler
     QTimer::singleShot(0, context, Guarded(faults, std::move(handler)));
 }
 
-QObject* filterGuarded(Faults& faults, QObject* watched, Filter filter) {
-    auto* object = new GuardedFilter(faults, watched, std::move(filter));
-    watched->installEventFilter(object);
+GuardedFilter::GuardedFilter(Faults& faults, QObject* parent)
+    : QObject(parent)
+    , m_faults(faults) {}
+
+void GuardedFilter::watch(QObject* watched) {
+    watched->installEventFilter(this);
+}
+
+bool GuardedFilter::eventFilter(QObject* watched, QEvent* event) {
+    return guarded(m_faults, [&] { return filter(watched, event); });
+}
+
+GuardedFilter* filterGuarded(Faults& faults, QObject* watched, Filter filter) {
+    auto* object = new FunctionFilter(faults, watched, std::move(filter));
+    object->watch(watched);
     return object;
 }

@@ -77,11 +77,27 @@ QMetaObject::Connection connectGuarded(Faults& faults, const Sender* sender, Sig
 // once the event loop is next idle, unless `context` has gone by then.
 void later(Faults& faults, const QObject* context, std::function<void()> handler);
 
-// The filter is what a guarded event filter runs: true when it takes the
-// event, so that `watched` does not see it.
+// An event filter of ours: filter() runs under the guard, an error taking no
+// event. watch() installs it on an object.
+class GuardedFilter : public QObject {
+public:
+    GuardedFilter(Faults& faults, QObject* parent);
+
+    void watch(QObject* watched);
+    bool eventFilter(QObject* watched, QEvent* event) final;
+
+protected:
+    // True when it takes the event, so that `watched` does not see it.
+    virtual bool filter(QObject* watched, QEvent* event) = 0;
+    Faults& faults() const { return m_faults; }
+
+private:
+    Faults& m_faults;
+};
+
 using Filter = std::function<bool(QObject* watched, QEvent* event)>;
 
-// QObject::installEventFilter for a filter of ours: it runs under the guard
-// (an error taking no event) for as long as `watched` lives. Returns the
-// filter's object, a child of `watched`.
-QObject* filterGuarded(Faults& faults, QObject* watched, Filter filter);
+// QObject::installEventFilter for a filter of ours in one function: it runs
+// under the guard for as long as `watched` lives. Returns the filter's
+// object, a child of `watched`.
+GuardedFilter* filterGuarded(Faults& faults, QObject* watched, Filter filter);

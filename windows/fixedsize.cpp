@@ -16,11 +16,10 @@ namespace {
 
 constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-class StaysAtSize : public QObject {
+class StaysAtSize : public GuardedFilter {
 public:
     StaysAtSize(Faults& faults, QWidget* window, QSize size, bool reshow)
-        : QObject(window)
-        , m_faults(faults)
+        : GuardedFilter(faults, window)
         , m_window(window)
         , m_size(size)
         , m_reshow(reshow) {
@@ -31,13 +30,12 @@ public:
         } else {
             m_window->setFixedSize(size);
         }
-        filterGuarded(faults, m_window,
-                      [this](QObject* watched, QEvent* event) { return filter(watched, event); });
+        watch(m_window);
         watchMinimise();
     }
 
-private:
-    bool filter(QObject* watched, QEvent* event) {
+protected:
+    bool filter(QObject* watched, QEvent* event) override {
         if (watched != m_window)
             return false;
         switch (event->type()) {
@@ -50,18 +48,18 @@ private:
         case QEvent::LayoutRequest:
             // A message box fixes its size again whenever its layout changes.
             if (wayland)
-                later(m_faults, this, [this] { unpin(); });
+                later(faults(), this, [this] { unpin(); });
             break;
         case QEvent::Resize:
             if (!(m_window->windowState() & large) && m_window->size() != m_size)
-                later(m_faults, m_window, [w = m_window, s = m_size] { w->resize(s); });
+                later(faults(), m_window, [w = m_window, s = m_size] { w->resize(s); });
             break;
         case QEvent::Paint:
             // The maximised frame is drawn and sent with this paint; only
             // then is the compositor asked to restore the window.
             if (m_undoLarge) {
                 m_undoLarge = false;
-                later(m_faults, m_window, [w = m_window] {
+                later(faults(), m_window, [w = m_window] {
                     if (w->windowState() & large)
                         w->setWindowState(w->windowState() & ~large);
                 });
@@ -73,6 +71,7 @@ private:
         return false;
     }
 
+private:
     void unpin() { m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 
     // Qt's own title bar under Wayland minimises the window without telling
@@ -81,10 +80,10 @@ private:
         if (!m_reshow || m_watching || !m_window->windowHandle())
             return;
         m_watching = true;
-        connectGuarded(m_faults, m_window->windowHandle(), &QWindow::windowStateChanged, this,
+        connectGuarded(faults(), m_window->windowHandle(), &QWindow::windowStateChanged, this,
                        [this](Qt::WindowState state) {
                            if (state == Qt::WindowMinimized)
-                               later(m_faults, this, [this] { unminimise(); });
+                               later(faults(), this, [this] { unminimise(); });
                        });
     }
 
@@ -100,7 +99,6 @@ private:
     }
 
     const bool wayland = QGuiApplication::platformName() == u"wayland";
-    Faults& m_faults;
     QWidget* m_window;
     QSize m_size;
     bool m_reshow;
@@ -111,26 +109,22 @@ private:
 // Takes each message box as it is shown: once it has sized itself to its
 // text, that is the size it keeps. A modal box is never hidden and shown
 // again, which would end it as if the player had closed it.
-class MessageBoxes : public QObject {
+class MessageBoxes : public GuardedFilter {
 public:
-    MessageBoxes(Faults& faults, QObject* parent)
-        : QObject(parent)
-        , m_faults(faults) {}
+    using GuardedFilter::GuardedFilter;
 
     static constexpr char kept[] = "keptAtSize";
 
-    bool filter(QObject* watched, QEvent* event) {
+protected:
+    bool filter(QObject* watched, QEvent* event) override {
         auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
         if (box && box->isWindow() && !box->property(kept).toBool()) {
             box->setProperty(kept, true);
-            later(m_faults, box,
-                  [&faults = m_faults, box] { new StaysAtSize(faults, box, box->size(), false); });
+            later(faults(), box,
+                  [&faults = faults(), box] { new StaysAtSize(faults, box, box->size(), false); });
         }
         return false;
     }
-
-private:
-    Faults& m_faults;
 };
 
 } // namespace
@@ -140,8 +134,5 @@ void keepFixedSize(Faults& faults, QWidget* window, QSize size) {
 }
 
 void keepMessageBoxesAtSize(Faults& faults, QCoreApplication& app) {
-    auto* boxes = new MessageBoxes(faults, &app);
-    filterGuarded(faults, &app, [boxes](QObject* watched, QEvent* event) {
-        return boxes->filter(watched, event);
-    });
+    (new MessageBoxes(faults, &app))->watch(&app);
 }
