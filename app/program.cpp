@@ -19,16 +19,35 @@
 Program::Program(const QString& home, Faults& faults)
     : state(home + QStringLiteral("/lists"), systemClock, systemCharset())
     , messages([this]() -> QWidget* {
-        if (gameWindow.isVisible())
-            return &gameWindow;
+        if (m_play && m_play->window.isVisible())
+            return &m_play->window;
         return &options;
     })
     , sound(faults, QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
             home + QStringLiteral("/sounds"))
     , feedback(faults, messages, sound)
-    , gameWindow(game, faults)
-    , options(state, game, feedback, faults)
-    , game(state, gameWindow, options, feedback, feedback) {}
+    , options(
+          state, [this](int l, int n, int t) { return play().game.start(l, n, t); }, feedback,
+          faults)
+    , m_faults(faults) {
+    filterGuarded(faults, &options, [this, drawn = false](QObject*, QEvent* event) mutable {
+        if (event->type() == QEvent::Paint && !drawn) {
+            drawn = true;
+            later(m_faults, &options, [this] { play(); });
+        }
+        return false;
+    });
+}
+
+Program::Play::Play(Program& program, Faults& faults)
+    : window(game, faults)
+    , game(program.state, window, program.options, program.feedback, program.feedback) {}
+
+Program::Play& Program::play() {
+    if (!m_play)
+        m_play.emplace(*this, m_faults);
+    return *m_play;
+}
 
 int UntilEnding::showMessage(const QString& text, const QString& title, MessageKind kind) {
     if (m_faults.ending())

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Faults;
 
@@ -54,16 +55,31 @@ QByteArray systemCharset();
 struct Program {
     Program(const QString& home, Faults& faults);
 
+    // The game window and the game it shows. The window forwards to the
+    // game and the game drives the window: the window comes first, keeping a
+    // reference to the game, which is made once what it drives is there.
+    struct Play {
+        Play(Program& program, Faults& faults);
+
+        Form2 window;
+        Game game;
+    };
+
+    // The game window and the game, made on the first call: Program makes
+    // them as soon as the options window has been drawn, since a line edit
+    // made before the program's first paint delays it (Qt looks up fallback
+    // fonts for it).
+    Play& play();
+
     Declarations state;
     QtMessages messages;
     ModuleSound sound;
     UntilEnding feedback;
-    // The windows forward to the game and the game drives the windows: the
-    // windows come first, keeping a reference to the game, which is made
-    // once what it drives is there.
-    Form2 gameWindow;
     form1 options;
-    Game game;
+
+private:
+    Faults& m_faults;
+    std::optional<Play> m_play;
 };
 
 // Application-wide settings: name, desktop entry, icon, staying alive while

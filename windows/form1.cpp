@@ -6,8 +6,8 @@
 #include "accessibility.h"
 #include "declarations.h"
 #include "faults.h"
+#include "feedback.h"
 #include "fixedsize.h"
-#include "game.h"
 #include "layout.h"
 #include "options.h"
 #include "wrappingbutton.h"
@@ -32,12 +32,12 @@ QComboBox* list(Faults& faults, QWidget* parent, const char* name, QRect geometr
 
 } // namespace
 
-form1::form1(Declarations& state, Game& game, MessageService& messages, Faults& faults,
+form1::form1(Declarations& state, StartGame start, MessageService& messages, Faults& faults,
              QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_game(game)
+    , m_start(std::move(start))
     , m_messages(messages) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("set options"));
@@ -81,7 +81,7 @@ void form1::Form_Load() {
 
 void form1::cmdStart_Click() {
     const auto error =
-        m_game.start(cmbLength->currentIndex(), cmbNumber->currentIndex(), CmbTime->currentIndex());
+        m_start(cmbLength->currentIndex(), cmbNumber->currentIndex(), CmbTime->currentIndex());
     if (error)
         m_messages.showMessage(error->message(), QStringLiteral("Word list"), MessageKind::Ok);
 }

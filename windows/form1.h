@@ -4,12 +4,15 @@
 #pragma once
 
 #include "view.h"
+#include "wordlist.h"
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 class Declarations;
 class Faults;
-class Game;
 class MessageService;
 class QComboBox;
 class QLabel;
@@ -25,7 +28,10 @@ class QPushButton;
 class form1 : public QDialog, public Navigator {
     Q_OBJECT
 public:
-    form1(Declarations& state, Game& game, MessageService& messages, Faults& faults,
+    // Starts a game with the three selected list positions (Game::start).
+    using StartGame = std::function<std::optional<ListError>(int, int, int)>;
+
+    form1(Declarations& state, StartGame start, MessageService& messages, Faults& faults,
           QWidget* parent = nullptr);
     ~form1() override;
 
@@ -45,7 +51,7 @@ private:
     void Form_Unload();
 
     Declarations& m_state;
-    Game& m_game;
+    StartGame m_start;
     MessageService& m_messages;
 
     QLabel* LblLength;
