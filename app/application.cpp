@@ -3,8 +3,6 @@
 
 #include "application.h"
 
-#include "guard.h"
-
 #include <QFile>
 #include <QMessageBox>
 #include <QSocketNotifier>
@@ -41,7 +39,8 @@ Application::Application(int& argc, char** argv)
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // the signals keep their default action
     m_signals = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(m_signals, &QSocketNotifier::activated, this, &Application::signalArrived);
+    connectGuarded(*this, m_signals, &QSocketNotifier::activated, this,
+                   [this] { signalArrived(); });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -74,13 +73,8 @@ int Application::run() {
     return m_ending ? m_status : status;
 }
 
-bool Application::ending() {
-    const auto* app = qobject_cast<Application*>(QCoreApplication::instance());
-    return app && app->m_ending;
-}
-
-// The windows' handlers report their own errors (guard.h) before Qt's frames
-// are unwound; this is the net for anything else thrown while an event is
+// Our handlers report their own errors (faults.h) before Qt's frames are
+// unwound; this is the net for anything else thrown while an event is
 // delivered.
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
@@ -94,10 +88,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool Application::event(QEvent* event) {
-    if (event->type() == FailureEvent::kind()) {
-        fail(static_cast<FailureEvent*>(event)->what());
-        return true;
-    }
     // The session manager's order to end the run comes as a Quit event. Qt
     // would first close every window and keep running if one refused, and the
     // game window refuses the player's close box: the session's end must not

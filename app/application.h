@@ -3,19 +3,19 @@
 
 #pragma once
 
-#include <QApplication>
+#include "faults.h"
 
-#include <exception>
+#include <QApplication>
 
 class QSocketNotifier;
 
-// The program's QApplication. An error escaping a handler of the windows
-// (reported to it as a FailureEvent, see guard.h) or anything else thrown
+// The program's QApplication, and the Faults of the run. An error escaping a
+// handler (reported to it by the guard, see faults.h) or anything else thrown
 // while it delivers an event ends the program with a message naming it,
 // instead of unwinding through Qt's event loop; and it ends the program in
 // order on SIGTERM, SIGINT and SIGHUP and when the desktop session ends,
 // whatever message or game is open.
-class Application : public QApplication {
+class Application : public QApplication, public Faults {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
@@ -23,11 +23,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    void report(const QString& what) override { fail(what); }
+    bool ending() const override { return m_ending; }
+
     // Runs the event loop; returns the exit status of the run.
     int run();
-    // Whether the program is ending: from then on the rest of a handler that
-    // was cut short runs to its end with no message and no sound.
-    static bool ending();
     // The signal that ended the run, or 0. Once everything is torn down,
     // main() raises it again with its default action, so that whoever started
     // the program sees it end by that signal.

@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
         std::optional<OpeningDisplay> opening(std::in_place);
         Application app(argc, argv);
         opening.reset();
-        setUpApplication();
-        Program program(QCoreApplication::applicationDirPath());
+        setUpApplication(app);
+        Program program(QCoreApplication::applicationDirPath(), app);
         program.options.show();
         status = app.run();
         endedBy = app.endingSignal();

@@ -3,7 +3,7 @@
 
 #include "program.h"
 
-#include "application.h"
+#include "faults.h"
 #include "fixedsize.h"
 
 #include <QApplication>
@@ -11,30 +11,74 @@
 #include <QImageReader>
 #include <QPixmap>
 
-Program::Program(const QString& home)
-    : state(home + QStringLiteral("/lists"))
-    , messages([this] { return options.messageWindow(); })
-    , sound(QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
+#include <chrono>
+#include <langinfo.h>
+
+// The messages of play open over the game window while it is shown; the
+// word-list error, over the options window.
+Program::Program(const QString& home, Faults& faults)
+    : state(home + QStringLiteral("/lists"), systemClock, systemCharset())
+    , messages([this]() -> QWidget* {
+        if (m_play && m_play->window.isVisible())
+            return &m_play->window;
+        return &options;
+    })
+    , sound(faults, QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
             home + QStringLiteral("/sounds"))
-    , options(state, feedback, feedback) {}
+    , feedback(faults, messages, sound)
+    , options(
+          state, [this](int l, int n, int t) { return play().game.start(l, n, t); }, feedback,
+          faults)
+    , m_faults(faults) {
+    filterGuarded(faults, &options, [this, drawn = false](QObject*, QEvent* event) mutable {
+        if (event->type() == QEvent::Paint && !drawn) {
+            drawn = true;
+            later(m_faults, &options, [this] { play(); });
+        }
+        return false;
+    });
+}
+
+Program::Play::Play(Program& program, Faults& faults)
+    : window(game, faults)
+    , game(program.state, window, program.options, program.feedback, program.feedback) {}
+
+Program::Play& Program::play() {
+    if (!m_play)
+        m_play.emplace(*this, m_faults);
+    return *m_play;
+}
 
 int UntilEnding::showMessage(const QString& text, const QString& title, MessageKind kind) {
-    if (Application::ending())
+    if (m_faults.ending())
         return kind == MessageKind::YesNo ? MessageResult::No : MessageResult::Ok;
     return m_messages.showMessage(text, title, kind);
 }
 
 void UntilEnding::SoundCue(const QString& fileName) {
-    if (!Application::ending())
+    if (!m_faults.ending())
         m_sound.SoundCue(fileName);
 }
 
 void UntilEnding::prepare() {
-    if (!Application::ending())
+    if (!m_faults.ending())
         m_sound.prepare();
 }
 
-void setUpApplication() {
+std::uint64_t systemClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+QByteArray systemCharset() {
+    QByteArray name = nl_langinfo(CODESET);
+    if (name.isEmpty() || name == "ANSI_X3.4-1968" || name == "ASCII")
+        return QByteArrayLiteral("UTF-8");
+    return name;
+}
+
+void setUpApplication(Faults& faults) {
     QApplication::setApplicationName(QStringLiteral("Zembra Dazod"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.zembradazod"));
     // Only the sizes a window's frame and the window switcher show; the
@@ -51,5 +95,5 @@ void setUpApplication() {
     // Between games the game window is hidden and the options window shown;
     // only the options window's close box or the end of a game ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
-    keepMessageBoxesAtSize(*QCoreApplication::instance());
+    keepMessageBoxesAtSize(faults, *QCoreApplication::instance());
 }

@@ -5,19 +5,28 @@
 
 #include "declarations.h"
 #include "form1.h"
+#include "form2.h"
+#include "game.h"
 #include "modulesound.h"
 #include "qtmessages.h"
 
+#include <QByteArray>
 #include <QString>
 
-// The feedback the windows are given: the real messages and sound cues, which
-// fall silent once the program is ending (Application::ending), so that a
-// handler cut short by a signal, the session's end or an error runs on to its
-// end without opening a message or playing a cue. A question then answers No.
+#include <cstdint>
+#include <optional>
+
+class Faults;
+
+// The feedback the game and the windows are given: the real messages and
+// sound cues, which fall silent once the run is ending, so that a handler cut
+// short by a signal, the session's end or an error runs on to its end without
+// opening a message or playing a cue. A question then answers No.
 class UntilEnding : public MessageService, public SoundService {
 public:
-    UntilEnding(MessageService& messages, SoundService& sound)
-        : m_messages(messages)
+    UntilEnding(const Faults& faults, MessageService& messages, SoundService& sound)
+        : m_faults(faults)
+        , m_messages(messages)
         , m_sound(sound) {}
 
     int showMessage(const QString& text, const QString& title, MessageKind kind) override;
@@ -25,25 +34,54 @@ public:
     void prepare() override;
 
 private:
+    const Faults& m_faults;
     MessageService& m_messages;
     SoundService& m_sound;
 };
 
-// The whole program short of its event loop: the game state, the real
-// feedback services and the options window, with the word lists and sounds
-// looked for in `home`/lists and `home`/sounds, and the sound module beside
-// the program. main() makes one beside the program; the start-up benchmark
-// makes one on its own lists.
+// The wall clock in nanoseconds, which reseeds the game's random source.
+std::uint64_t systemClock();
+// The 8-bit character set of the user's locale, as a name QStringDecoder
+// understands, for the word lists. The C locale's ASCII is read as UTF-8, its
+// superset.
+QByteArray systemCharset();
+
+// The whole program short of its event loop, built once and wired here: the
+// game state on the wall clock and the locale's character set, the real
+// feedback services, the game and both windows, with the word lists and
+// sounds looked for in `home`/lists and `home`/sounds, and the sound module
+// beside the program. Errors in any handler go to `faults`. main() makes one
+// beside the program; the benchmark probe makes one on its own lists.
 struct Program {
-    explicit Program(const QString& home);
+    Program(const QString& home, Faults& faults);
+
+    // The game window and the game it shows. The window forwards to the
+    // game and the game drives the window: the window comes first, keeping a
+    // reference to the game, which is made once what it drives is there.
+    struct Play {
+        Play(Program& program, Faults& faults);
+
+        Form2 window;
+        Game game;
+    };
+
+    // The game window and the game, made on the first call: Program makes
+    // them as soon as the options window has been drawn, since a line edit
+    // made before the program's first paint delays it (Qt looks up fallback
+    // fonts for it).
+    Play& play();
 
     Declarations state;
     QtMessages messages;
     ModuleSound sound;
-    UntilEnding feedback{messages, sound};
+    UntilEnding feedback;
     form1 options;
+
+private:
+    Faults& m_faults;
+    std::optional<Play> m_play;
 };
 
-// Application-wide settings: name, desktop entry, icon, and staying alive
-// while between games no window is shown.
-void setUpApplication();
+// Application-wide settings: name, desktop entry, icon, staying alive while
+// between games no window is shown, and message boxes that keep their size.
+void setUpApplication(Faults& faults);

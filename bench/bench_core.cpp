@@ -17,12 +17,22 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The wall clock, as the program reseeds from it, so that a deal costs here
+// what it costs in the game.
+std::uint64_t wallClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
 
 // 10,000 real words from the shipped lists, longest lists first.
 struct Fixture {
@@ -53,7 +63,7 @@ Fixture& fixture() {
 }
 
 void loadWordList(benchmark::State& state) {
-    Declarations d(fixture().dir.path());
+    Declarations d(fixture().dir.path(), wallClock, "UTF-8");
     d.listFile = "4.dat";
     for (auto _ : state) {
         auto error = d.loadWordList();
@@ -82,7 +92,7 @@ void loadFloor(benchmark::State& state) {
 }
 
 void storeScan(benchmark::State& state) {
-    Declarations d(fixture().dir.path());
+    Declarations d(fixture().dir.path(), wallClock, "UTF-8");
     d.listFile = "4.dat";
     (void)d.loadWordList();
     const QString answer = "zzzzzzz";
@@ -100,14 +110,14 @@ void scanFloor(benchmark::State& state) {
 }
 
 void scrambleWord(benchmark::State& state) {
-    Declarations d(QString{});
+    Declarations d(QString{}, wallClock, "UTF-8");
     const QString word = "abcdefghij";
     for (auto _ : state)
         benchmark::DoNotOptimize(d.scrambleWord(word));
 }
 
 void dealWord(benchmark::State& state) {
-    Declarations d(fixture().dir.path());
+    Declarations d(fixture().dir.path(), wallClock, "UTF-8");
     d.listFile = "4.dat";
     (void)d.loadWordList();
     for (auto _ : state) {

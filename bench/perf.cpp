@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Whole-program performance, against a floor, in one run:
-// - start-up under X (run this under xvfb-run): from exec to the first paint
-//   of the options window as the X server sees it (the first DAMAGE report on
-//   a window of the new client), and to its first expose as Qt reports it;
+// - start-up under X (run this with an X server, as scripts/bench-app does):
+//   from exec to the first paint of the options window as the X server sees
+//   it (the first DAMAGE report on a window of the new client), and to its
+//   first expose as Qt reports it;
 // - resident memory 800 ms after that first paint;
 // - game start: from Start Game until the game window is exposed showing the
 //   first scrambled word of a 10,000-word list, against the floor's plain
@@ -17,6 +18,7 @@
 // the figures are medians, and the ratios the medians of the same-round ratios.
 // Usage: perf PROBE_OURS PROBE_FLOOR SOUND_MODULE LISTS_DIR SOUNDS_DIR [ROUNDS]
 #include "declarations.h"
+#include "faults.h"
 #include "modulesound.h"
 #include "probe.h"
 #include "xpaint.h"
@@ -40,6 +42,13 @@
 #include <vector>
 
 namespace {
+
+// A benchmark has no window to show an error in: it stops with it.
+class Stop : public Faults {
+public:
+    void report(const QString& what) override { qFatal("%s", qPrintable(what)); }
+    bool ending() const override { return false; }
+} faults;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -130,7 +139,7 @@ void row(const char* what, const std::vector<double> (&v)[2], const char* unit, 
 
 void programs(const QString& ours, const QString& floor, const QString& home, int runs) {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qFatal("no DISPLAY: run under xvfb-run");
+        qFatal("no DISPLAY: run with an X server, as scripts/bench-app does");
     qputenv("QT_QPA_PLATFORM", "xcb");
     FirstPaint x;
     std::vector<double> paint[2], expose[2], rss[2], game[2];
@@ -207,7 +216,7 @@ void sounds(const QString& module, const QString& soundsDir, int runs) {
     DeviceTap tap(fifo);
     // As in the game: the module is loaded when a game starts, and the
     // first cue here comes at once, before a player could answer.
-    auto sound = std::make_unique<ModuleSound>(module, soundsDir);
+    auto sound = std::make_unique<ModuleSound>(faults, module, soundsDir);
 
     QFile wav(QDir(soundsDir).filePath("bell.wav"));
     if (!wav.open(QIODevice::ReadOnly))
@@ -266,7 +275,8 @@ void loads(const QString& lists, int runs) {
     for (int count : {1000, 2500, 5000, 10000}) {
         QTemporaryDir dir;
         writeList(dir.filePath("4.dat"), words.mid(0, count));
-        Declarations state(dir.path());
+        Declarations state(
+            dir.path(), [] { return std::uint64_t{1}; }, "UTF-8");
         state.listFile = "4.dat";
         std::vector<double> ms;
         for (int i = 0; i < runs * 5; ++i) {

@@ -6,11 +6,10 @@
 // peak RSS then, and quits; `probe_ours game HOME` then also presses Start
 // Game and prints how long until the game window is exposed showing the first
 // scrambled word. HOME holds lists/ and sounds/.
-#include "form2.h"
+#include "application.h"
 #include "probe.h"
 #include "program.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -18,12 +17,12 @@
 #include <cstring>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     if (argc < 3)
         return 2;
     const bool game = std::strcmp(argv[1], "game") == 0;
-    setUpApplication();
-    Program program(QString::fromLocal8Bit(argv[2]));
+    setUpApplication(app);
+    Program program(QString::fromLocal8Bit(argv[2]), app);
 
     FirstExpose watch;
     app.installEventFilter(&watch);
@@ -36,9 +35,9 @@ int main(int argc, char* argv[]) {
             return;
         }
         watch.match = [&](QWindow* w) {
-            Form2* window = program.options.gameWindow();
-            return window && w == window->windowHandle() &&
-                   !window->findChild<QLineEdit*>("txtScrambled")->text().isEmpty();
+            const Form2& window = program.play().window;
+            return w == window.windowHandle() &&
+                   !window.findChild<QLineEdit*>("txtScrambled")->text().isEmpty();
         };
         watch.then = [&] {
             report("game", monotonicNs() - pressed);

@@ -3,6 +3,9 @@
 
 #include "modulesound.h"
 
+#include "faults.h"
+#include "soundmodule.h"
+
 #include <QLibrary>
 
 #include <chrono>
@@ -14,14 +17,14 @@ namespace {
 constexpr auto loadLimit = 1s;
 }
 
-ModuleSound::ModuleSound(QString modulePath, QString soundsFolder)
+ModuleSound::ModuleSound(Faults& faults, QString modulePath, QString soundsFolder)
     : m_module(std::move(modulePath))
     , m_folder(std::move(soundsFolder)) {
     // Long enough for the game window's first paint, far shorter than a
     // player takes to read a word and answer it.
     m_start.setSingleShot(true);
     m_start.setInterval(100ms);
-    QObject::connect(&m_start, &QTimer::timeout, [this] { load(); });
+    connectGuarded(faults, &m_start, &QTimer::timeout, &m_start, [this] { load(); });
 }
 
 ModuleSound::~ModuleSound() {

@@ -11,19 +11,22 @@
 #include <future>
 #include <memory>
 
+class Faults;
+
 // The sound service, loaded at run time from the sound module, a shared
 // library of ours that links SDL2. The program itself links neither SDL2 nor
-// the audio stack under it (PulseAudio, ALSA, codecs: some thirty libraries),
-// so they cost nothing until a game starts. prepare() loads the module and
-// opens the device on a worker thread, starting a moment later, once the
-// game window has been drawn: begun at once, the load made the first word
-// 7 ms later (the dynamic loader's lock, held for the whole load, is the
-// likely cause: Qt loads plugins for the game window meanwhile). A cue
-// before then starts the load at once; a cue waits a second at most for it.
-// A missing module, a missing SDL2 or no device at all is silence.
+// the audio stack under it (PulseAudio, ALSA, codecs), so they cost nothing
+// until a game starts. prepare() loads the module and opens the device on a
+// worker thread, starting a moment later, once the game window has been
+// drawn: begun at once, the load held up the first word (the dynamic
+// loader's lock, held for the whole load, while Qt loads plugins for the
+// game window). A cue before then starts the load at once; a cue waits a
+// second at most for it. A missing module, a missing SDL2 or no device at all
+// is silence.
 class ModuleSound : public SoundService {
 public:
-    ModuleSound(QString modulePath, QString soundsFolder);
+    // What the delayed start runs reports its errors to `faults`.
+    ModuleSound(Faults& faults, QString modulePath, QString soundsFolder);
     ~ModuleSound() override;
     ModuleSound(const ModuleSound&) = delete;
     ModuleSound& operator=(const ModuleSound&) = delete;
@@ -41,11 +44,3 @@ private:
     std::unique_ptr<SoundService> m_sound;
     QTimer m_start;
 };
-
-// What the module exports: a new sound service playing from the folder. The
-// service and its code stay loaded for the rest of the run (SDL's audio
-// thread calls into it).
-extern "C" {
-using MakeSound = SoundService*(const QString& soundsFolder);
-}
-constexpr const char makeSoundSymbol[] = "zdMakeSound";

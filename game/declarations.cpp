@@ -12,10 +12,11 @@
 #include <stdexcept>
 #include <string_view>
 
-Declarations::Declarations(QString listsFolder, RandomSource::Clock clock)
+Declarations::Declarations(QString listsFolder, RandomSource::Clock clock, QByteArray charset)
     : dazod(2) // index 0 unused; index 1 the empty text a deal from no words finds
     , m_listsFolder(std::move(listsFolder))
-    , m_random(std::move(clock)) {}
+    , m_random(std::move(clock))
+    , m_charset(std::move(charset)) {}
 
 std::optional<ListError> Declarations::startGame(int lengthPosition, int numberPosition,
                                                  int timePosition) {
@@ -38,7 +39,7 @@ QString Declarations::listPath() const {
 
 std::optional<ListError> Declarations::loadWordList() {
     WordList list;
-    if (auto error = readWordList(listPath(), capacity, list))
+    if (auto error = readWordList(listPath(), capacity, list, m_charset))
         return error;
     setWords(list.words);
     return std::nullopt;
@@ -52,7 +53,7 @@ void Declarations::setWords(const QList<QStringView>& words) {
     if (count > capacity)
         throw std::length_error("more words than the store holds");
     // The store takes its full size at the first load, not at start-up,
-    // where it would be a quarter of a megabyte before the first paint.
+    // where its memory would be taken before the first paint.
     if (dazod.size() < capacity + 1)
         dazod.resize(capacity + 1);
     // setUnicode reuses an entry's buffer when it is large enough, so a
@@ -110,8 +111,8 @@ QString Declarations::scrambleWord(const QString& word) {
 bool Declarations::inList(const QString& text) const {
     // Compared as plain UTF-16 code units, which the standard library
     // inlines. QString's operator== (and QString::utf16(), which may
-    // reallocate) cost an out-of-line call per word: four times slower over a
-    // full store.
+    // reallocate) cost an out-of-line call per word, which shows over a full
+    // store.
     const auto units = [](const QString& s) {
         const QStringView view(s);
         return std::u16string_view(view.utf16(), std::size_t(view.size()));

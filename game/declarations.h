@@ -21,9 +21,9 @@ class Declarations {
 public:
     static constexpr std::int16_t capacity = 10000; // words a list may hold
 
-    // `listsFolder` is where the N.dat files are looked for.
-    explicit Declarations(QString listsFolder,
-                          RandomSource::Clock clock = RandomSource::systemClock);
+    // `listsFolder` is where the N.dat files are looked for, `charset` what
+    // they are written in; `clock` reseeds the random source.
+    Declarations(QString listsFolder, RandomSource::Clock clock, QByteArray charset);
 
     QString listFile;
     Checked<std::uint8_t> goal;
@@ -62,6 +62,7 @@ public:
 private:
     QString m_listsFolder;
     RandomSource m_random;
+    QByteArray m_charset;
 };
 
 // randomRange's arithmetic for a given draw r: floor(span * r) + lower, the

@@ -32,11 +32,17 @@ constexpr TimeReport timeReports[] = {
     {299, "you had 4 minutes, and %1 second/s left", "Results", 240},
 };
 
+// The seconds left at which a player who cannot see the clock is told the
+// time, as it runs down.
+constexpr int timeNotices[] = {30, 10, 5};
+
 } // namespace
 
-Game::Game(Declarations& state, GameView& view, MessageService& messages, SoundService& sound)
+Game::Game(Declarations& state, GameView& view, Navigator& navigator, MessageService& messages,
+           SoundService& sound)
     : m_state(state)
     , m_view(view)
+    , m_navigator(navigator)
     , m_messages(messages)
     , m_sound(sound) {}
 
@@ -47,7 +53,7 @@ std::optional<ListError> Game::start(int lengthPosition, int numberPosition, int
     // that neither start-up nor the first cue waits for it.
     m_sound.prepare();
     m_view.startClock();
-    m_view.hideOptions();
+    m_navigator.hideOptions();
     m_view.showGame();
     m_view.setText(Box::Scrambled, QString());
     m_view.setText(Box::Answer, QString());
@@ -122,6 +128,7 @@ void Game::right() {
 void Game::tick() {
     --m_state.timeLeft;
     showProgress();
+    announceTime();
     if (m_state.timeLeft != 0)
         return;
     m_view.setClockEnabled(false);
@@ -157,17 +164,19 @@ void Game::calculate() {
 }
 
 void Game::playagain() {
+    m_messageOpen = true;
     const int answer = m_messages.showMessage(QStringLiteral("Do you want to play again?"),
                                               QStringLiteral("Play again?"), MessageKind::YesNo);
+    m_messageOpen = false;
     if (answer == MessageResult::Yes) {
         m_view.hideGame();
-        m_view.showOptions();
+        m_navigator.showOptions();
         return;
     }
     message(QStringLiteral("Thanks for Playing Zembra Dazod.  Visit ") +
                 QString::fromLatin1(webAddress) + QStringLiteral(" for more great  games!"),
             QStringLiteral("Thanks for Playing"));
-    m_view.endProgram();
+    m_navigator.endProgram();
 }
 
 bool Game::scrambledKeyDown(int keyCode) {
@@ -186,9 +195,21 @@ void Game::deal() {
 }
 
 void Game::message(const QString& text, const QString& title) {
+    m_messageOpen = true;
     m_messages.showMessage(text, title, MessageKind::Ok);
+    m_messageOpen = false;
 }
 
 void Game::showProgress() {
     m_view.showProgress(m_state.timeLeft, m_state.solved, m_state.goal);
+}
+
+// Only as the clock runs down, so a game never starts with a notice of the
+// time it starts with; and not over a message, whose text is what the player
+// is hearing then.
+void Game::announceTime() {
+    const int t = m_state.timeLeft;
+    if (!m_messageOpen &&
+        std::find(std::begin(timeNotices), std::end(timeNotices), t) != std::end(timeNotices))
+        m_view.announce(QStringLiteral("%1 seconds left").arg(t));
 }

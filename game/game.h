@@ -18,7 +18,8 @@ public:
     // publisher's site.
     static constexpr const char* webAddress = "zembra-dazod.example";
 
-    Game(Declarations& state, GameView& view, MessageService& messages, SoundService& sound);
+    Game(Declarations& state, GameView& view, Navigator& navigator, MessageService& messages,
+         SoundService& sound);
 
     // Start Game with the three selected list positions. A list that cannot
     // be used is returned and leaves both windows and the clock as they were.
@@ -42,9 +43,12 @@ private:
     void deal();
     void message(const QString& text, const QString& title);
     void showProgress();
+    void announceTime();
 
     Declarations& m_state;
     GameView& m_view;
+    Navigator& m_navigator;
     MessageService& m_messages;
     SoundService& m_sound;
+    bool m_messageOpen = false;
 };

@@ -3,8 +3,6 @@
 
 #include "random.h"
 
-#include <chrono>
-
 namespace {
 
 // SplitMix64's finaliser: every bit of the input affects every bit of the
@@ -36,10 +34,4 @@ void RandomSource::seed(std::uint64_t value) {
 float RandomSource::draw() {
     // The top 24 bits of a 32-bit output, scaled by 2^-24: exact in a float.
     return static_cast<float>(m_engine() >> 8) * 0x1p-24f;
-}
-
-std::uint64_t RandomSource::systemClock() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }

@@ -14,17 +14,16 @@
 // It is reseeded from a clock reading. The game reseeds before every word it
 // picks, so two readings a few microseconds apart must still give unrelated
 // draws: the whole nanosecond reading is mixed through a hash before it seeds
-// the engine. The clock is handed in so that tests can fix the seed.
+// the engine. The clock is handed in: app/ gives the wall clock, tests a
+// fixed one.
 class RandomSource {
 public:
     using Clock = std::function<std::uint64_t()>; // nanoseconds, any epoch
 
-    explicit RandomSource(Clock clock = systemClock);
+    explicit RandomSource(Clock clock);
 
     void reseed();
     float draw();
-
-    static std::uint64_t systemClock();
 
 private:
     void seed(std::uint64_t value);

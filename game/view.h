@@ -5,9 +5,10 @@
 
 #include <QString>
 
-// What the game needs of its windows: the two text boxes of the game window,
-// its clock, and showing and hiding the two windows. The game drives the
-// windows only through this, so a test can play whole games without them.
+// What the game needs of the game window: its two text boxes, its clock,
+// showing and hiding it, and what it shows and says of the time left. The
+// game drives the window only through this, so a test can play whole games
+// without it.
 class GameView {
 public:
     enum class Box { Scrambled, Answer }; // txtScrambled, txtAnswer
@@ -28,13 +29,24 @@ public:
 
     virtual void showGame() = 0;
     virtual void hideGame() = 0;
+
+    // The time left and the score, shown below the Answer button.
+    virtual void showProgress(int timeLeft, int solved, int goal) = 0;
+    // Has a screen reader speak `text` at once, for a player who cannot see
+    // the clock.
+    virtual void announce(const QString& text) = 0;
+};
+
+// What the game needs beyond its own window: the options window, and the end
+// of the program.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
     // Shows the options window with its selections as they were, and puts
     // the focus on the word-length list.
     virtual void showOptions() = 0;
     virtual void hideOptions() = 0;
     // Ends the program with exit status 0 once the current event is handled.
     virtual void endProgram() = 0;
-
-    // The time left and the score, shown below the Answer button.
-    virtual void showProgress(int timeLeft, int solved, int goal) = 0;
 };

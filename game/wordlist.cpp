@@ -9,19 +9,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <clocale>
-#include <langinfo.h>
 
 QString ListError::message() const {
     return QStringLiteral("The word list \"%1\" cannot be used: %2.")
         .arg(QDir::toNativeSeparators(file), cause);
-}
-
-QByteArray systemCharset() {
-    QByteArray name = nl_langinfo(CODESET);
-    if (name.isEmpty() || name == "ANSI_X3.4-1968" || name == "ASCII")
-        return QByteArrayLiteral("UTF-8");
-    return name;
 }
 
 namespace {

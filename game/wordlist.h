@@ -18,10 +18,6 @@ struct ListError {
     QString message() const;
 };
 
-// The 8-bit character set of the user's locale, as a name QStringDecoder
-// understands. The C locale's ASCII is read as UTF-8, its superset.
-QByteArray systemCharset();
-
 // A decoded list and its fields, as views into the text.
 struct WordList {
     QString text;
@@ -45,11 +41,12 @@ constexpr qsizetype maxListBytes = qsizetype(48) << 20;
 SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>& words,
                         qsizetype* stoppedAt = nullptr);
 
-// Decodes list bytes with `charset` and splits them into `list`. A list that
+// Decodes list bytes with `charset` (a name QStringDecoder understands; an
+// unknown one reads as UTF-8) and splits them into `list`. A list that
 // cannot be used gives the cause in plain words.
 std::optional<QString> parseWordList(QByteArrayView bytes, qsizetype capacity, WordList& list,
-                                     const QByteArray& charset = systemCharset());
+                                     const QByteArray& charset);
 
 // Reads, decodes and splits the list file at `path` into `list`.
 std::optional<ListError> readWordList(const QString& path, qsizetype capacity, WordList& list,
-                                      const QByteArray& charset = systemCharset());
+                                      const QByteArray& charset);

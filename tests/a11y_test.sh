@@ -5,11 +5,11 @@
 # session and the AT-SPI stack, tests/a11y_probe.py finds both windows by
 # name, reads the scrambled word, presses Start Game and Answer, and reads
 # the text and title of the message.
-# Usage: dbus-run-session -- a11y_test.sh PROGRAM SOUNDS   (under xvfb-run)
+# Usage: dbus-run-session -- a11y_test.sh PROGRAM SOUNDS   (with an X server)
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1" "$2" stop
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 start_program
 word=$(/usr/bin/python3 "$(dirname "$0")/a11y_probe.py") || fail "the accessibility probe failed"
-[ "$(printf '%s' "$word" | fold -w1 | sort | tr -d '\n')" = "opst" ] || fail "read '$word', not the letters of 'stop'"
+[ "$(letters "$word")" = "opst" ] || fail "read '$word', not the letters of 'stop'"
 echo "a11y_test: passed (read '$word')"

@@ -2,18 +2,46 @@
 # SPDX-License-Identifier: MIT
 # Shared by the end-to-end tests: sourced, not run. Call e2e_setup PROGRAM
 # SOUNDS LIST_TEXT first, where SOUNDS is a sounds folder to copy, "none" for
-# no sounds folder at all, or "broken" for one whose WAV files are damaged; it leaves a copy of the program in $root with a
-# fixture lists/4.dat beside it (the program reads its lists from its own
-# folder), and a window manager running, so windows are activated and closed
-# as on a desktop.
+# no sounds folder at all, or "broken" for one whose WAV files are damaged; it
+# leaves a copy of the program in $root with a fixture lists/4.dat beside it
+# (the program reads its lists from its own folder), and a window manager
+# running, so windows are activated and closed as on a desktop.
 set -euo pipefail
-root="" pid="" wm=""
+root="" pid="" wm="" at_exit_steps=()
+
+# at_exit COMMAND: COMMAND runs when the test ends, however it ends, before
+# the program and the window manager are ended and $root removed. A test adds
+# its own steps here rather than setting a trap of its own.
+at_exit() {
+  at_exit_steps+=("$1")
+}
+
 # The test's own status stands: a compositor or window manager that is still
 # writing its settings as it ends may keep the folder from going at once.
 trap 'status=$?
+      for step in "${at_exit_steps[@]}"; do eval "$step" || true; done
       kill $pid $wm 2>/dev/null || true
       if [ -n "$root" ]; then rm -rf "$root" 2>/dev/null || { sleep 1; rm -rf "$root"; } || true; fi
       exit $status' EXIT
+
+# wait_until SECONDS COMMAND [ARG...]: runs COMMAND every tenth of a second
+# until it succeeds, for SECONDS at most; fails when it never did. Every wait
+# of the tests is one of these, by the clock: a machine running several
+# suites at once may take seconds for what is otherwise at once.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+# letters WORD: the letters of WORD in sorted order, to compare a scrambled
+# word with the word it was made from.
+letters() {
+  printf '%s' "$1" | fold -w1 | sort | tr -d '\n'
+}
 
 fail() {
   echo "${0##*/}: $*" >&2
@@ -44,44 +72,45 @@ e2e_setup() {
 # display"); it is started again while the wait lasts, and what it said is
 # shown when it never comes up.
 start_wm() {
-  local deadline=$((SECONDS + 30)) log
-  log=$(mktemp)
-  openbox --sm-disable >"$log" 2>&1 &
+  wm_log=$(mktemp)
+  openbox --sm-disable >"$wm_log" 2>&1 &
   wm=$!
-  while [ $SECONDS -lt $deadline ]; do
-    if wmctrl -m >/dev/null 2>&1; then rm -f "$log"; return; fi
-    if ! kill -0 "$wm" 2>/dev/null; then
-      openbox --sm-disable >>"$log" 2>&1 &
-      wm=$!
-    fi
-    sleep 0.1
-  done
-  cat "$log" >&2
-  rm -f "$log"
+  if wait_until 30 wm_running; then rm -f "$wm_log"; return; fi
+  cat "$wm_log" >&2
+  rm -f "$wm_log"
   fail "the window manager did not start"
 }
 
-# Starts the program ($program, or the copy in $root) from another working
-# directory.
+wm_running() {
+  wmctrl -m >/dev/null 2>&1 && return
+  if ! kill -0 "$wm" 2>/dev/null; then
+    openbox --sm-disable >>"$wm_log" 2>&1 &
+    wm=$!
+  fi
+  return 1
+}
+
+# start_program [ENV-ARGUMENT...]: starts the program ($program, or the copy
+# in $root) from another working directory, through env(1) with the given
+# arguments (variables, signal dispositions) if any.
 start_program() {
-  (cd / && exec "${program:-$root/zembra-dazod}") 2>>"$root/stderr" &
+  (cd / && exec env "$@" "${program:-$root/zembra-dazod}") 2>>"$root/stderr" &
   pid=$!
 }
 
 # wait_for TITLE [SECONDS]: prints the id of the visible window titled TITLE.
-# The waits are by the clock and generous (30 s unless told): they cost a
-# passing test nothing, and a machine running several suites at once may take
-# seconds to start a program.
+# The wait is generous (30 s unless told): it costs a passing test nothing.
 wait_for() {
-  local deadline=$((SECONDS + ${2:-30})) id pattern
+  local pattern
   # xdotool matches a regular expression: "Play again?" must match literally.
   pattern="^$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')\$"
-  while [ $SECONDS -lt $deadline ]; do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
-    if [ -n "$id" ]; then echo "$id"; return; fi
-    sleep 0.1
-  done
-  fail "no window titled '$1'"
+  wait_until "${2:-30}" window_titled "$pattern" || fail "no window titled '$1'"
+}
+
+window_titled() {
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+  [ -n "$id" ] && echo "$id"
 }
 
 # press TITLE KEY...: waits for the window titled TITLE, makes it the active
@@ -94,12 +123,17 @@ press() {
   xdotool key --clearmodifiers "$@"
 }
 
-# Waits up to 5 seconds for the program to end and checks its exit status.
+# expect_exit STATUS [SECONDS] [WHAT]: waits up to SECONDS (5 unless told) for
+# the program to end and checks its exit status; WHAT, if given, names what
+# should have ended it.
 expect_exit() {
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then fail "still running"; fi
-  local status=0
+  local status=0 what=${3:+"$3: "}
+  wait_until "${2:-5}" ended || fail "${what}still running after ${2:-5} seconds"
   wait "$pid" || status=$?
   pid=""
-  [ "$status" -eq "$1" ] || fail "ended with status $status, not $1"
+  [ "$status" -eq "$1" ] || fail "${what}ended with status $status, not $1"
+}
+
+ended() {
+  ! kill -0 "$pid" 2>/dev/null
 }

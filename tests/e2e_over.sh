@@ -5,7 +5,7 @@
 # clicked last: the word-list error over the options window, and "Game Over"
 # over the game window while another program's window is the active one. Each
 # is a transient, modal dialog of its window, centred on it.
-# Usage: e2e_over.sh PROGRAM SOUNDS   (under xvfb-run; see e2e_lib.sh)
+# Usage: e2e_over.sh PROGRAM SOUNDS   (with an X server; see e2e_lib.sh)
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1" "$2" stop
 
@@ -44,7 +44,7 @@ xdotool windowmove --sync "$game" 560 380
 # The player turns to another program's window while the clock runs down.
 xmessage -title other "another program" 2>/dev/null &
 other=$!
-trap 'kill $pid $wm $other 2>/dev/null || true; [ -z "$root" ] || rm -rf "$root"' EXIT
+at_exit 'kill $other 2>/dev/null'
 xdotool windowactivate --sync "$(wait_for other)" >/dev/null 2>&1 || true
 check_over "$(wait_for "Game Over" 40)" "$game"
 

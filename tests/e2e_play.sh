@@ -4,7 +4,7 @@
 # Two whole games in the real program, played with the keyboard alone on a
 # one-word list: five words to the win, then a 30-second game to the time-out,
 # and No to "Play again?" ends the program with status 0.
-# Usage: e2e_play.sh PROGRAM SOUNDS   (under xvfb-run; see e2e_lib.sh)
+# Usage: e2e_play.sh PROGRAM SOUNDS   (with an X server; see e2e_lib.sh)
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1" "$2" stop
 

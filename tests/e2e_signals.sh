@@ -6,28 +6,16 @@
 # nothing is reported on stderr (a sanitizer build would say so there), and
 # it ends by the signal itself, so its status is 128 + the signal's number.
 # A signal the program was started with ignored (nohup) stays ignored.
-# Usage: e2e_signals.sh PROGRAM SOUNDS   (under xvfb-run; see e2e_lib.sh)
+# Usage: e2e_signals.sh PROGRAM SOUNDS   (with an X server; see e2e_lib.sh)
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1" "$2" stop
 # SDL's disk driver plays each cue in real time into a file, so that a cue
 # takes as long as on a sound card.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$root/audio.raw"
 
-# launch ENV-OPTIONS...: starts the program through env(1) with the given
-# signal dispositions.
-launch() {
-  (cd / && exec env "$@" "$root/zembra-dazod") 2>>"$root/stderr" &
-  pid=$!
-}
-
 # ends_by SIGNAL: the program ends within 3 seconds with the status of SIGNAL.
 ends_by() {
-  for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "still running 3 seconds after SIG$1"
-  local status=0 want=$((128 + $(kill -l "$1")))
-  wait "$pid" || status=$?
-  pid=""
-  [ "$status" -eq "$want" ] || fail "SIG$1 ended it with status $status, not $want"
+  expect_exit $((128 + $(kill -l "$1"))) 3 "SIG$1"
   ! grep -v XDG_RUNTIME_DIR "$root/stderr" || fail "SIG$1: something on stderr"
   ! xdotool search --onlyvisible --name "^(wrong|Game In progress|set options)\$" >/dev/null ||
     fail "SIG$1: a window stayed"
@@ -35,7 +23,7 @@ ends_by() {
 
 for signal in TERM INT HUP; do
   # With the "wrong" message open.
-  launch --default-signal=HUP,INT,TERM
+  start_program --default-signal=HUP,INT,TERM
   press "set options" Return
   press "Game In progress" x Return
   wait_for wrong >/dev/null
@@ -43,7 +31,7 @@ for signal in TERM INT HUP; do
   ends_by "$signal"
 
   # While the wrong-answer cue plays: the message after it never opens.
-  launch --default-signal=HUP,INT,TERM
+  start_program --default-signal=HUP,INT,TERM
   press "set options" Return
   press "Game In progress" x
   xdotool key Return
@@ -51,7 +39,7 @@ for signal in TERM INT HUP; do
   ends_by "$signal"
 done
 
-launch --ignore-signal=HUP
+start_program --ignore-signal=HUP
 wait_for "set options" >/dev/null
 kill -s HUP "$pid"
 sleep 0.5

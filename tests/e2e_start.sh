@@ -4,7 +4,7 @@
 # The real program in a real X server: it opens "set options", Enter starts a
 # game ("Game In progress"), and closing the options window ends the program
 # at once with status 0.
-# Usage: e2e_start.sh PROGRAM SOUNDS_DIR   (under xvfb-run)
+# Usage: e2e_start.sh PROGRAM SOUNDS_DIR   (with an X server)
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1" "$2" stop
 

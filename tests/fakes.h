@@ -3,18 +3,37 @@
 
 #pragma once
 
-// Scripted stand-ins for the windows and the feedback services, so whole games
-// can be played in a test. They write one shared log of what the player would
-// see and hear, in order.
+// Scripted stand-ins for the windows, the feedback services, the clock and
+// the faults of a run, so whole games can be played in a test. They write one
+// shared log of what the player would see and hear, in order.
 
+#include "faults.h"
 #include "feedback.h"
+#include "random.h"
 #include "view.h"
 
 #include <QList>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
+
+// A clock that reads `start` and then a large odd step more at each reading,
+// so that every reseed gives other draws, the same in every run.
+inline RandomSource::Clock steppingClock(std::uint64_t start = 1) {
+    return [now = start]() mutable { return now += 7919; };
+}
+
+// The faults of a run that only records what is reported.
+class FakeFaults : public Faults {
+public:
+    QStringList reports;
+    bool end = false;
+
+    void report(const QString& what) override { reports << what; }
+    bool ending() const override { return end; }
+};
 
 struct Shown {
     QString text;
@@ -31,9 +50,11 @@ public:
     QList<Shown> shown;
     QList<int> answers; // for Yes-and-No messages, in turn; No when none left
     std::function<bool()> clockOn = [] { return false; };
+    std::function<void()> whileOpen = [] {}; // what happens while a message is open
 
     int showMessage(const QString& text, const QString& title, MessageKind kind) override {
         shown.append({text, title, kind, clockOn()});
+        whileOpen();
         m_log << QStringLiteral("message %1: %2").arg(title, text);
         if (kind == MessageKind::Ok)
             return MessageResult::Ok;
@@ -62,7 +83,7 @@ private:
     QStringList& m_log;
 };
 
-class FakeView : public GameView {
+class FakeView : public GameView, public Navigator {
 public:
     explicit FakeView(QStringList& log)
         : m_log(log) {}
@@ -72,6 +93,7 @@ public:
     int caret = -1;
     bool clock = false, gameShown = false, optionsShown = true, ended = false;
     int timeShown = -1, solvedShown = -1, goalShown = -1;
+    QStringList announced;
 
     QString text(Box box) const override { return box == Box::Scrambled ? scrambled : answer; }
     void setText(Box box, const QString& text) override {
@@ -99,6 +121,7 @@ public:
         solvedShown = solved;
         goalShown = goal;
     }
+    void announce(const QString& text) override { announced << text; }
 
 private:
     QStringList& m_log;

@@ -3,13 +3,15 @@
 
 #pragma once
 
-// The real options and game windows on a fixture lists folder, with scripted
-// feedback, for the widget tests.
+// The real options and game windows and the game on a fixture lists folder,
+// wired as the program wires them, with scripted feedback, for the widget
+// tests.
 
 #include "declarations.h"
 #include "fakes.h"
 #include "form1.h"
 #include "form2.h"
+#include "game.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,16 +22,23 @@
 #include <QTimer>
 
 // The options window on a lists folder whose 4.dat holds `list`, shown and
-// active, with scripted feedback.
+// active, with scripted feedback. Errors in handlers go to `given`, or else
+// are recorded in `ownFaults`.
 struct Session {
     QTemporaryDir dir;
     QStringList log;
     FakeMessages messages{log};
     FakeSound sound{log};
-    Declarations state{dir.path()};
-    form1 options{state, messages, sound};
+    FakeFaults ownFaults;
+    Faults& faults;
+    Declarations state{dir.path(), steppingClock(), "UTF-8"};
+    Form2 window{play, faults};
+    form1 options{state, [this](int l, int n, int t) { return play.start(l, n, t); }, messages,
+                  faults};
+    Game play{state, window, options, messages, sound};
 
-    explicit Session(const QByteArray& list = "stop\n") {
+    explicit Session(const QByteArray& list = "stop\n", Faults* given = nullptr)
+        : faults(given ? *given : ownFaults) {
         if (!list.isNull())
             writeList(list);
         options.show();
@@ -49,12 +58,12 @@ struct Session {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
     QComboBox* list(const char* name) { return find<QComboBox>(&options, name); }
-    Form2* game() { return options.gameWindow(); }
+    Form2* game() { return &window; }
     QLineEdit* box(const char* name) { return find<QLineEdit>(game(), name); }
     QTimer* clock() { return game()->findChild<QTimer*>("tmrTime"); }
 
     bool startWithEnter() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        return game() && game()->isVisible();
+        return window.isVisible();
     }
 };

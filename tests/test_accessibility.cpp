@@ -3,9 +3,9 @@
 
 // Guards what a screen reader is given beyond Qt's own accessibility: the
 // lists' values, the dealt word as one whole run of text and spelled, the
-// clock and score as the status bar of a frame, and the notices as time runs
-// out. Offscreen, Qt sends no accessibility events; that each change is spoken
-// is checked with the real screen reader by orca_test.sh.
+// clock and score as the status bar of a frame, and the notices the game
+// gives it as time runs out. Offscreen, Qt sends no accessibility events; that each change is
+// spoken is checked with the real screen reader by orca_test.sh.
 #include "accessibility.h"
 #include "session.h"
 
@@ -40,9 +40,7 @@ private Q_SLOTS:
     void spelled_data();
     void spelled();
     void clockAndScoreAreStatusBarOfFrame();
-    void noticesAsTimeRunsOut();
-    void noNoticeAtNextGamesStart();
-    void noNoticeOverMessage();
+    void noticesAreSpoken();
 };
 
 void TestAccessibility::listsReadTheirValue_data() {
@@ -162,54 +160,19 @@ void TestAccessibility::clockAndScoreAreStatusBarOfFrame() {
     QCOMPARE(of(label)->parent()->object(), s.game());
 }
 
-void TestAccessibility::noticesAsTimeRunsOut() {
+// The game window says each notice it is given, through one notification
+// object that a screen reader speaks as its name changes.
+void TestAccessibility::noticesAreSpoken() {
     Session s;
     QVERIFY(s.startWithEnter());
-    // The game starts with 30 seconds: no notice for the time it starts with.
-    const QList<std::pair<int, QString>> steps{{30, ""},
-                                               {29, ""},
-                                               {11, ""},
-                                               {10, "10 seconds left"},
-                                               {9, "10 seconds left"},
-                                               {5, "5 seconds left"},
-                                               {0, "5 seconds left"},
-                                               // the next game, of a minute
-                                               {60, "5 seconds left"},
-                                               {31, "5 seconds left"},
-                                               {30, "30 seconds left"}};
-    for (const auto& [timeLeft, heard] : steps) {
-        s.game()->showProgress(timeLeft, 0, 5);
-        QCOMPARE(notice(s.game()), heard);
+    QCOMPARE(notice(s.game()), QString());
+    for (const QString text : {"30 seconds left", "10 seconds left", "5 seconds left"}) {
+        s.game()->announce(text);
+        QCOMPARE(notice(s.game()), text);
     }
+    QCOMPARE(s.game()->findChildren<QObject*>("accessibleNotice").size(), 1);
     QCOMPARE(of(s.game()->findChild<QObject*>("accessibleNotice"))->role(),
              QAccessible::Notification);
-}
-
-// The game window lives on between games: a game won with 45 seconds left
-// made the next 30-second game announce "30 seconds left" as it started.
-void TestAccessibility::noNoticeAtNextGamesStart() {
-    Session s;
-    QVERIFY(s.startWithEnter());
-    s.game()->showProgress(45, 5, 5);
-    s.game()->startClock();
-    s.game()->showProgress(30, 0, 5);
-    QCOMPARE(notice(s.game()), QString());
-}
-
-// The clock is off while a message is open; were it not, the notice must
-// still not talk over the message.
-void TestAccessibility::noNoticeOverMessage() {
-    Session s;
-    QVERIFY(s.startWithEnter());
-    s.game()->showProgress(11, 0, 5);
-    QDialog message;
-    message.setWindowModality(Qt::ApplicationModal);
-    message.show();
-    s.game()->showProgress(10, 0, 5);
-    QCOMPARE(notice(s.game()), QString());
-    message.hide();
-    s.game()->showProgress(5, 0, 5);
-    QCOMPARE(notice(s.game()), QString("5 seconds left"));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -6,6 +6,7 @@
 // though the clock reseeds before each one, and that scrambleWord keeps the
 // letters and makes every arrangement equally likely.
 #include "declarations.h"
+#include "fakes.h"
 
 #include <QMap>
 #include <QTest>
@@ -94,13 +95,14 @@ void TestDeal::drawsStayBelowOne() {
 // With the clock stopped, every range draw must come out the same: it reseeds
 // first. Different clock readings must give different picks.
 void TestDeal::reseedBeforeEveryRange() {
-    Declarations stopped(QString(), fixedClock(123456789));
+    Declarations stopped(QString(), fixedClock(123456789), "UTF-8");
     const std::int16_t first = stopped.randomRange(10000, 1);
     for (int i = 0; i < 20; ++i)
         QCOMPARE(stopped.randomRange(10000, 1), first);
 
     std::uint64_t t = 1'000'000;
-    Declarations ticking(QString(), [&t] { return t++; });
+    Declarations ticking(
+        QString(), [&t] { return t++; }, "UTF-8");
     QSet<int> seen;
     for (int i = 0; i < 100; ++i)
         seen.insert(ticking.randomRange(10000, 1));
@@ -108,7 +110,7 @@ void TestDeal::reseedBeforeEveryRange() {
 }
 
 void TestDeal::dealResetsChances() {
-    Declarations d(QString(), fixedClock(7));
+    Declarations d(QString(), fixedClock(7), "UTF-8");
     fillStore(d, {"cat", "dog"});
     for (int before : {0, 1, 2, 3}) {
         d.chances = before;
@@ -120,7 +122,7 @@ void TestDeal::dealResetsChances() {
 }
 
 void TestDeal::singleWordAlwaysPicked() {
-    Declarations d{QString()};
+    Declarations d(QString(), steppingClock(), "UTF-8");
     fillStore(d, {"emu"});
     for (int i = 0; i < 50; ++i) {
         d.dealWord();
@@ -132,7 +134,7 @@ void TestDeal::singleWordAlwaysPicked() {
 // Deals back to back on the real clock, microseconds apart: a weak mix of the
 // clock into the seed would bunch the picks.
 void TestDeal::picksSpreadOverList() {
-    Declarations d{QString()};
+    Declarations d(QString(), steppingClock(), "UTF-8");
     QStringList words;
     for (int i = 0; i < 100; ++i)
         words << QString::number(i);
@@ -158,7 +160,7 @@ void TestDeal::scrambleKeepsLetters_data() {
 
 void TestDeal::scrambleKeepsLetters() {
     QFETCH(QString, word);
-    Declarations d(QString(), fixedClock(99));
+    Declarations d(QString(), fixedClock(99), "UTF-8");
     for (int i = 0; i < 100; ++i) {
         QString scrambled = d.scrambleWord(word);
         QString sortedWord = word;
@@ -171,7 +173,7 @@ void TestDeal::scrambleKeepsLetters() {
 // Chi-square over the 24 arrangements of "abcd" on a fixed seed. With 23
 // degrees of freedom, 49.7 is the 0.1% critical value.
 void TestDeal::scrambleIsUniform() {
-    Declarations d(QString(), fixedClock(2024));
+    Declarations d(QString(), fixedClock(2024), "UTF-8");
     d.random().reseed();
     constexpr int rounds = 24000;
     QMap<QString, int> counts;

@@ -31,11 +31,15 @@ private Q_SLOTS:
 
 namespace {
 
+Application* application() {
+    return static_cast<Application*>(QCoreApplication::instance());
+}
+
 // Runs the event loop until the program ends, or for at most `seconds`, and
 // returns its exit status (-1 when it did not end).
 int runFor(int seconds) {
     QTimer::singleShot(seconds * 1000, [] { QCoreApplication::exit(-1); });
-    return static_cast<Application*>(QCoreApplication::instance())->run();
+    return application()->run();
 }
 
 // What is written to stderr while it runs.
@@ -57,7 +61,7 @@ template <typename F> QByteArray stderrOf(F run) {
 } // namespace
 
 void TestEnding::error() {
-    Session s;
+    Session s("stop\n", application());
     s.sound.failOn = "wrong.wav";
     QVERIFY(s.startWithEnter());
     QString title, text;
@@ -89,7 +93,7 @@ void TestEnding::error() {
 }
 
 void TestEnding::logout() {
-    Session s;
+    Session s("stop\n", application());
     QVERIFY(s.startWithEnter());
     QTimer::singleShot(0, [] {
         QEvent quit(QEvent::Quit);
@@ -102,7 +106,7 @@ void TestEnding::logout() {
 
 int main(int argc, char* argv[]) {
     Application app(argc, argv);
-    setUpApplication();
+    setUpApplication(app);
     TestEnding test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -3,8 +3,8 @@
 
 // Guards the turns of play, played through scripted windows and feedback:
 // judging answers, the three tries, the goal, the clock and its time-out, the
-// reports, and the question whether to play again. Every message must be shown
-// with the clock off.
+// notices of the time left, the reports, and the question whether to play
+// again. Every message must be shown with the clock off.
 #include "fakes.h"
 #include "game.h"
 
@@ -23,8 +23,8 @@ struct Play {
     FakeView view{log};
     FakeMessages messages{log};
     FakeSound sound{log};
-    Declarations state{dir.path()};
-    Game game{state, view, messages, sound};
+    Declarations state{dir.path(), steppingClock(), "UTF-8"};
+    Game game{state, view, view, messages, sound};
 
     explicit Play(const QByteArray& list) {
         QFile f(dir.filePath("4.dat"));
@@ -74,6 +74,9 @@ private Q_SLOTS:
     void timeLeftReport_data();
     void timeLeftReport();
     void timeOut();
+    void timeNotices_data();
+    void timeNotices();
+    void noTimeNoticeOverMessage();
     void playAgainYes();
     void playAgainNo();
     void letterKeyMovesToAnswer();
@@ -302,6 +305,57 @@ void TestGame::timeOut() {
                        }));
     QVERIFY(!play.view.clock);
     QVERIFY(play.clockOffForEveryMessage());
+}
+
+void TestGame::timeNotices_data() {
+    QTest::addColumn<int>("timePosition");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QStringList>("heard");
+    // A game never starts with a notice of the time it starts with.
+    QTest::newRow("30 s, at start") << 0 << 0 << QStringList();
+    QTest::newRow("30 s, at 29") << 0 << 1 << QStringList();
+    QTest::newRow("30 s, at 10") << 0 << 20 << QStringList({"10 seconds left"});
+    QTest::newRow("1 min, at 31") << 1 << 29 << QStringList();
+    QTest::newRow("1 min, at 30") << 1 << 30 << QStringList({"30 seconds left"});
+    QTest::newRow("1 min, at 1") << 1 << 59
+                                 << QStringList(
+                                        {"30 seconds left", "10 seconds left", "5 seconds left"});
+}
+
+// The seconds at which a player who cannot see the clock is told the time.
+void TestGame::timeNotices() {
+    QFETCH(int, timePosition);
+    QFETCH(int, ticks);
+    QFETCH(QStringList, heard);
+    Play play("stop\n");
+    QVERIFY(play.start(0, timePosition));
+    for (int i = 0; i < ticks; ++i)
+        play.game.tick();
+    QCOMPARE(play.view.announced, heard);
+}
+
+// The clock is off while a message is open; were a tick to come all the same,
+// the notice must not talk over the message. The next game, of 30 seconds,
+// starts with no notice either.
+void TestGame::noTimeNoticeOverMessage() {
+    Play play("stop\n");
+    QVERIFY(play.start(0, 0));
+    for (int i = 0; i < 19; ++i)
+        play.game.tick();
+    play.messages.whileOpen = [&play] { play.game.tick(); }; // to 10
+    play.answer("x");
+    play.messages.whileOpen = [] {};
+    QCOMPARE(int(play.state.timeLeft), 10);
+    QCOMPARE(play.view.announced, QStringList());
+    for (int i = 0; i < 5; ++i)
+        play.game.tick();
+    QCOMPARE(play.view.announced, QStringList({"5 seconds left"}));
+
+    play.messages.answers = {MessageResult::Yes};
+    for (int i = 0; i < 5; ++i)
+        play.game.tick();
+    QVERIFY(play.start(0, 0));
+    QCOMPARE(play.view.announced, QStringList({"5 seconds left"}));
 }
 
 void TestGame::playAgainYes() {

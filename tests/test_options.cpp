@@ -4,6 +4,7 @@
 // Guards the option tables: the texts the lists show and the values each
 // position gives, including positions that have no row.
 #include "declarations.h"
+#include "fakes.h"
 #include "options.h"
 
 #include <QFile>
@@ -68,7 +69,7 @@ void TestOptions::positionWithoutRowKeepsField() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("word\n");
     }
-    Declarations d(dir.path());
+    Declarations d(dir.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(6, 9, 9));
     QVERIFY(!d.startGame(-1, -1, 10));
     QCOMPARE(d.listFile, QString("10.dat"));

@@ -6,6 +6,7 @@
 // all of it has gone to the device, whether the service is linked in or
 // loaded from the sound module, and a missing or broken file, no audio at
 // all, or no module is silence that returns at once.
+#include "fakes.h"
 #include "modulesound.h"
 #include "sdlsound.h"
 #include "wav.h"
@@ -23,10 +24,12 @@
 
 namespace {
 
+FakeFaults faults;
+
 std::unique_ptr<SoundService> makeSound(bool fromModule, const QString& sounds) {
     if (!fromModule)
         return std::make_unique<SdlSound>(sounds);
-    auto sound = std::make_unique<ModuleSound>(ZD_SOUND_MODULE, sounds);
+    auto sound = std::make_unique<ModuleSound>(faults, ZD_SOUND_MODULE, sounds);
     sound->prepare(); // as Start Game does
     return sound;
 }
@@ -158,7 +161,7 @@ void TestSound::unusableModuleIsSilence() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contents);
     }
-    ModuleSound sound(path, ZD_SOUNDS_DIR);
+    ModuleSound sound(faults, path, ZD_SOUNDS_DIR);
     QElapsedTimer clock;
     clock.start();
     sound.prepare();
@@ -181,7 +184,7 @@ void TestSound::hungLoadCostsOneCue() {
         if (fd >= 0)
             ::close(fd);
     });
-    ModuleSound sound(path, ZD_SOUNDS_DIR);
+    ModuleSound sound(faults, path, ZD_SOUNDS_DIR);
     sound.SoundCue("bell.wav"); // waits out the limit
     QElapsedTimer clock;
     clock.start();

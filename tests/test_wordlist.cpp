@@ -6,6 +6,7 @@
 // is reported (file and cause) without ending the program or spoiling the
 // next start.
 #include "declarations.h"
+#include "fakes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -119,7 +120,7 @@ void TestWordList::fields() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, words);
     ListFolder lists(bytes);
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(stored(d), words);
     QCOMPARE(int(d.wordCount), words.size());
@@ -127,7 +128,7 @@ void TestWordList::fields() {
 
 void TestWordList::exactlyCapacityLoads() {
     ListFolder lists(numberedWords(10000));
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(int(d.wordCount), 10000);
     QCOMPARE(d.dazod[1], QString("w1"));
@@ -136,7 +137,7 @@ void TestWordList::exactlyCapacityLoads() {
 
 void TestWordList::tooManyWordsIsReported() {
     ListFolder lists(numberedWords(10001));
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     const auto error = d.startGame(0, 0, 0);
     QVERIFY(error);
     QVERIFY(error->message().contains(lists.dir.filePath("4.dat")));
@@ -181,7 +182,7 @@ void TestWordList::unusableFileIsReported() {
         // Commas and CRLF line ends: the message counts lines, not words.
         f.write("ok,fine\r\nagain\r\n" + QByteArray(1001, 'x') + "\n");
     }
-    Declarations d(dir.path());
+    Declarations d(dir.path(), steppingClock(), "UTF-8");
     const auto error = d.startGame(0, 0, 0);
     QVERIFY(error);
     QCOMPARE(error->file, dir.filePath("4.dat"));
@@ -192,7 +193,7 @@ void TestWordList::unreadableFileIsReported() {
     ListFolder lists("cat\n");
     QFile::setPermissions(lists.dir.filePath("4.dat"), QFileDevice::WriteOwner);
     const WithoutReadingAnyFile asAnyUser;
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     const auto error = d.startGame(0, 0, 0);
     QVERIFY(error);
     QVERIFY2(error->message().contains("cannot be opened"), qPrintable(error->message()));
@@ -203,7 +204,7 @@ void TestWordList::unreadableFileIsReported() {
 void TestWordList::failedStartLeavesGameIntact() {
     ListFolder lists("cat\ndog\n");
     lists.write("5.dat", numberedWords(10001));
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QVERIFY(d.startGame(1, 0, 0));
     QCOMPARE(stored(d), QStringList({"cat", "dog"}));
@@ -214,7 +215,7 @@ void TestWordList::failedStartLeavesGameIntact() {
 
 void TestWordList::emptyListDealsEmptyWord() {
     ListFolder lists("");
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(int(d.wordCount), 0);
     d.dealWord();
@@ -249,7 +250,7 @@ void TestWordList::shorterReloadLeavesNoOldWord() {
     ListFolder lists(numberedWords(9000));
     lists.write("5.dat", "");
     lists.write("6.dat", "one\n");
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QVERIFY(!d.startGame(2, 0, 0));
     QCOMPARE(stored(d), QStringList({"one"}));
@@ -262,7 +263,7 @@ void TestWordList::shorterReloadLeavesNoOldWord() {
 // must keep its text.
 void TestWordList::everyStartReloads() {
     ListFolder lists("cat\n");
-    Declarations d(lists.dir.path());
+    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     d.dealWord();
     lists.write("4.dat", "dog\nemu\n");
@@ -273,7 +274,7 @@ void TestWordList::everyStartReloads() {
 
 // The lists we ship: each loads, holds only lowercase words of its length.
 void TestWordList::shippedListsLoad() {
-    Declarations d(QStringLiteral(ZD_LISTS_DIR));
+    Declarations d(QStringLiteral(ZD_LISTS_DIR), steppingClock(), "UTF-8");
     for (int position = 0; position < 7; ++position) {
         QVERIFY2(!d.startGame(position, 0, 0), qPrintable(d.listFile));
         QVERIFY(d.wordCount > 1000);

@@ -3,6 +3,8 @@
 
 #include "accessibility.h"
 
+#include "faults.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -223,7 +225,10 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-QAccessibleInterface* factory(const QString&, QObject* object) {
+// Qt takes a plain function here, with no room for the guard; it runs no
+// code that throws but an allocation, and one that fails ends the program at
+// once rather than unwinding through Qt.
+QAccessibleInterface* factory(const QString&, QObject* object) noexcept {
     const QVariant kind = object ? object->property(kindProperty) : QVariant();
     if (!kind.isValid())
         return nullptr;
@@ -270,26 +275,27 @@ void send(QObject* object, QAccessible::Event type) {
 
 } // namespace
 
-void choiceList(QComboBox* list) {
+void choiceList(Faults& faults, QComboBox* list) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     // From Qt 6.5 the bridge has the selection interface, and Qt's own combo
     // box is read with its value and spoken as it changes.
+    Q_UNUSED(faults);
     Q_UNUSED(list);
 #else
     give(list, Kind::ChoiceList);
     // Only the new entry is sent as inserted: the old one sent as removed as
     // well would be spoken as "Selection deleted" before it.
-    QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& text) {
+    connectGuarded(faults, list, &QComboBox::currentTextChanged, list, [list](const QString& text) {
         QAccessibleTextInsertEvent event(list, 0, text);
         QAccessible::updateAccessibility(&event);
     });
 #endif
 }
 
-void spelledWord(QLineEdit* box) {
+void spelledWord(Faults& faults, QLineEdit* box) {
     give(box, Kind::SpelledWord);
-    QObject::connect(box, &QLineEdit::textChanged, box,
-                     [box] { send(box, QAccessible::DescriptionChanged); });
+    connectGuarded(faults, box, &QLineEdit::textChanged, box,
+                   [box] { send(box, QAccessible::DescriptionChanged); });
 }
 
 void statusBar(QLabel* label) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class Faults;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,8 @@ class QWidget;
 // What a screen reader needs of the windows beyond Qt's own accessibility on
 // Linux (Qt 6.4, AT-SPI): each call gives one control an accessible interface
 // of its own. None of them changes what a sighted player sees. Call each right
-// after the control is made.
+// after the control is made; what a hook runs as the control changes reports
+// its errors to `faults`.
 namespace accessibility {
 
 // A list-only combo box: its current entry is its text, so the screen reader
@@ -21,13 +23,13 @@ namespace accessibility {
 // change of that text, which the screen reader speaks. Qt's own combo box
 // offers its value only through a selection interface that its Linux bridge
 // does not have before Qt 6.5.
-void choiceList(QComboBox* list);
+void choiceList(Faults& faults, QComboBox* list);
 
 // A read-only box holding a word: its text is the word exactly, in one run of
 // attributes (Qt's line edit reports empty runs, and the screen reader cuts
 // the line before its last letter), and its description is the word spelled
 // out letter by letter, which the screen reader speaks after the word.
-void spelledWord(QLineEdit* box);
+void spelledWord(Faults& faults, QLineEdit* box);
 
 // A label that reports the state of its window, exposed as the window's status
 // bar, so the screen reader's status-bar command reads it at any time.

@@ -3,11 +3,12 @@
 
 #include "fixedsize.h"
 
+#include "faults.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,10 +16,10 @@ namespace {
 
 constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-class StaysAtSize : public QObject {
+class StaysAtSize : public GuardedFilter {
 public:
-    StaysAtSize(QWidget* window, QSize size, bool reshow)
-        : QObject(window)
+    StaysAtSize(Faults& faults, QWidget* window, QSize size, bool reshow)
+        : GuardedFilter(faults, window)
         , m_window(window)
         , m_size(size)
         , m_reshow(reshow) {
@@ -29,11 +30,12 @@ public:
         } else {
             m_window->setFixedSize(size);
         }
-        m_window->installEventFilter(this);
+        watch(m_window);
         watchMinimise();
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+protected:
+    bool filter(QObject* watched, QEvent* event) override {
         if (watched != m_window)
             return false;
         switch (event->type()) {
@@ -44,7 +46,7 @@ public:
             // compositor may end a client whose next frame does not fit.
             if (m_window->windowState() & large) {
                 if (m_window->size() != m_size && m_painted == m_window->size())
-                    QTimer::singleShot(0, this, &StaysAtSize::undoLarge);
+                    later(faults(), this, [this] { undoLarge(); });
                 else
                     m_undoLarge = true;
             }
@@ -55,11 +57,11 @@ public:
         case QEvent::LayoutRequest:
             // A message box fixes its size again whenever its layout changes.
             if (wayland)
-                QTimer::singleShot(0, this, &StaysAtSize::unpin);
+                later(faults(), this, [this] { unpin(); });
             break;
         case QEvent::Resize:
             if (m_window->size() != m_size)
-                QTimer::singleShot(0, this, &StaysAtSize::restoreSize);
+                later(faults(), this, [this] { restoreSize(); });
             break;
         case QEvent::Paint:
             m_painted = m_window->size();
@@ -67,7 +69,7 @@ public:
             // is the compositor asked to restore the window.
             if (m_undoLarge) {
                 m_undoLarge = false;
-                QTimer::singleShot(0, this, &StaysAtSize::undoLarge);
+                later(faults(), this, [this] { undoLarge(); });
             }
             break;
         default:
@@ -98,11 +100,11 @@ private:
         if (!m_reshow || m_watching || !m_window->windowHandle())
             return;
         m_watching = true;
-        connect(m_window->windowHandle(), &QWindow::windowStateChanged, this,
-                [this](Qt::WindowState state) {
-                    if (state == Qt::WindowMinimized)
-                        QTimer::singleShot(0, this, &StaysAtSize::unminimise);
-                });
+        connectGuarded(faults(), m_window->windowHandle(), &QWindow::windowStateChanged, this,
+                       [this](Qt::WindowState state) {
+                           if (state == Qt::WindowMinimized)
+                               later(faults(), this, [this] { unminimise(); });
+                       });
     }
 
     // Minimised, the window would be gone with the clock running on; under
@@ -128,17 +130,19 @@ private:
 // Takes each message box as it is shown: once it has sized itself to its
 // text, that is the size it keeps. A modal box is never hidden and shown
 // again, which would end it as if the player had closed it.
-class MessageBoxes : public QObject {
+class MessageBoxes : public GuardedFilter {
 public:
-    using QObject::QObject;
+    using GuardedFilter::GuardedFilter;
 
     static constexpr char kept[] = "keptAtSize";
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+protected:
+    bool filter(QObject* watched, QEvent* event) override {
         auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
         if (box && box->isWindow() && !box->property(kept).toBool()) {
             box->setProperty(kept, true);
-            QTimer::singleShot(0, box, [box] { new StaysAtSize(box, box->size(), false); });
+            later(faults(), box,
+                  [&faults = faults(), box] { new StaysAtSize(faults, box, box->size(), false); });
         }
         return false;
     }
@@ -146,10 +150,10 @@ public:
 
 } // namespace
 
-void keepFixedSize(QWidget* window, QSize size) {
-    new StaysAtSize(window, size, true);
+void keepFixedSize(Faults& faults, QWidget* window, QSize size) {
+    new StaysAtSize(faults, window, size, true);
 }
 
-void keepMessageBoxesAtSize(QCoreApplication& app) {
-    app.installEventFilter(new MessageBoxes(&app));
+void keepMessageBoxesAtSize(Faults& faults, QCoreApplication& app) {
+    (new MessageBoxes(faults, &app))->watch(&app);
 }

@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+class Faults;
 class QCoreApplication;
 class QWidget;
 
@@ -20,9 +21,10 @@ class QWidget;
 // the maximised state to any window, and weston ends a client whose next
 // frame does not fill the maximised size exactly; a window pinned at its
 // size cannot do that, so it follows the compositor for one frame and then
-// returns.
-void keepFixedSize(QWidget* window, QSize size);
+// returns. What it does as the window changes reports its errors to
+// `faults`.
+void keepFixedSize(Faults& faults, QWidget* window, QSize size);
 
 // Keeps every message box the application shows at the size it opens with,
 // in the same way.
-void keepMessageBoxesAtSize(QCoreApplication& app);
+void keepMessageBoxesAtSize(Faults& faults, QCoreApplication& app);

@@ -5,9 +5,9 @@
 
 #include "accessibility.h"
 #include "declarations.h"
+#include "faults.h"
+#include "feedback.h"
 #include "fixedsize.h"
-#include "form2.h"
-#include "guard.h"
 #include "layout.h"
 #include "options.h"
 #include "wrappingbutton.h"
@@ -19,44 +19,45 @@
 
 namespace {
 
-QComboBox* list(QWidget* parent, const char* name, QRect geometry, QLabel* label) {
+QComboBox* list(Faults& faults, QWidget* parent, const char* name, QRect geometry, QLabel* label) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setGeometry(geometry);
     c->setEditable(false); // the player picks; nothing can be typed
     c->setAccessibleName(label->text());
     label->setBuddy(c);
-    accessibility::choiceList(c);
+    accessibility::choiceList(faults, c);
     return c;
 }
 
 } // namespace
 
-form1::form1(Declarations& state, MessageService& messages, SoundService& sound, QWidget* parent)
+form1::form1(Declarations& state, StartGame start, MessageService& messages, Faults& faults,
+             QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
     , m_state(state)
-    , m_messages(messages)
-    , m_sound(sound) {
+    , m_start(std::move(start))
+    , m_messages(messages) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("set options"));
-    keepFixedSize(this, twipsSize(4680, 3195));
+    keepFixedSize(faults, this, twipsSize(4680, 3195));
 
     LblLength =
         makeLabel(this, "LblLength", QStringLiteral("category"), twips(240, 240, 1215, 255), true);
-    cmbLength = list(this, "cmbLength", twips(240, 1080, 2055, 315), LblLength);
+    cmbLength = list(faults, this, "cmbLength", twips(240, 1080, 2055, 315), LblLength);
     LblDazod = makeLabel(this, "LblDazod", QStringLiteral("Number Of Dazod"),
                          twips(2520, 240, 2055, 615), true);
-    cmbNumber = list(this, "cmbNumber", twips(2520, 960, 2055, 315), LblDazod);
+    cmbNumber = list(faults, this, "cmbNumber", twips(2520, 960, 2055, 315), LblDazod);
     LblTime = makeLabel(this, "LblTime", QStringLiteral("Time Limit"), twips(240, 1560, 1215, 615),
                         false);
-    CmbTime = list(this, "CmbTime", twips(240, 2280, 2055, 315), LblTime);
+    CmbTime = list(faults, this, "CmbTime", twips(240, 2280, 2055, 315), LblTime);
 
     cmdStart = new WrappingButton(QStringLiteral("Start Game"), this);
     cmdStart->setObjectName(QStringLiteral("cmdStart"));
     cmdStart->setGeometry(twips(2520, 2040, 855, 855));
     cmdStart->setDefault(true);
-    connect(cmdStart, &QPushButton::clicked, this, &form1::cmdStart_Click);
+    connectGuarded(faults, cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
 
     setTabOrder(cmbLength, cmbNumber);
     setTabOrder(cmbNumber, CmbTime);
@@ -79,24 +80,25 @@ void form1::Form_Load() {
 }
 
 void form1::cmdStart_Click() {
-    guarded([this] {
-        if (!m_game)
-            m_game = std::make_unique<Form2>(*this, m_state, m_messages, m_sound);
-        const auto error = m_game->start(cmbLength->currentIndex(), cmbNumber->currentIndex(),
-                                         CmbTime->currentIndex());
-        if (error)
-            m_messages.showMessage(error->message(), QStringLiteral("Word list"), MessageKind::Ok);
-    });
+    const auto error =
+        m_start(cmbLength->currentIndex(), cmbNumber->currentIndex(), CmbTime->currentIndex());
+    if (error)
+        m_messages.showMessage(error->message(), QStringLiteral("Word list"), MessageKind::Ok);
 }
 
-void form1::focusLength() {
+void form1::showOptions() {
+    show();
+    raise();
+    activateWindow();
     cmbLength->setFocus();
 }
 
-QWidget* form1::messageWindow() {
-    if (m_game && m_game->isVisible())
-        return m_game.get();
-    return this;
+void form1::hideOptions() {
+    hide();
+}
+
+void form1::endProgram() {
+    QCoreApplication::exit(0);
 }
 
 void form1::reject() {}

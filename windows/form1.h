@@ -3,37 +3,41 @@
 
 #pragma once
 
+#include "view.h"
+#include "wordlist.h"
+
 #include <QDialog>
 
-#include <memory>
+#include <functional>
+#include <optional>
 
 class Declarations;
-class Form2;
+class Faults;
 class MessageService;
-class SoundService;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
 // The options window: the word length, the number of words and the time
 // limit, and Start Game. Shown at start-up and again after each game; closing
-// it ends the program.
+// it ends the program. It is the game's way to the options and to the end of
+// the program.
 //
 // It is a QDialog, though never modal, because only a dialog gives Enter to
 // its default button from anywhere in the window.
-class form1 : public QDialog {
+class form1 : public QDialog, public Navigator {
     Q_OBJECT
 public:
-    form1(Declarations& state, MessageService& messages, SoundService& sound,
+    // Starts a game with the three selected list positions (Game::start).
+    using StartGame = std::function<std::optional<ListError>(int, int, int)>;
+
+    form1(Declarations& state, StartGame start, MessageService& messages, Faults& faults,
           QWidget* parent = nullptr);
     ~form1() override;
 
-    // The game window, once the first game has started.
-    Form2* gameWindow() const { return m_game.get(); }
-    void focusLength();
-    // The window messages open over: the game window while it is shown (the
-    // messages of play), else this one (the word-list error).
-    QWidget* messageWindow();
+    void showOptions() override;
+    void hideOptions() override;
+    void endProgram() override;
 
 public Q_SLOTS:
     void reject() override; // Escape does not close the options window
@@ -47,9 +51,8 @@ private:
     void Form_Unload();
 
     Declarations& m_state;
+    StartGame m_start;
     MessageService& m_messages;
-    SoundService& m_sound;
-    std::unique_ptr<Form2> m_game;
 
     QLabel* LblLength;
     QComboBox* cmbLength;

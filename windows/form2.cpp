@@ -4,14 +4,11 @@
 #include "form2.h"
 
 #include "accessibility.h"
+#include "faults.h"
 #include "fixedsize.h"
-#include "form1.h"
-#include "guard.h"
 #include "layout.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,24 +17,14 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
-#include <iterator>
 
-namespace {
-
-// The seconds left at which a player who cannot see the clock is told the
-// time, as it runs down.
-constexpr int timeNotices[] = {30, 10, 5};
-
-} // namespace
-
-Form2::Form2(form1& options, Declarations& state, MessageService& messages, SoundService& sound)
+Form2::Form2(Game& game, Faults& faults)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_options(options)
-    , m_game(state, *this, messages, sound) {
+    , m_game(game) {
     setObjectName(QStringLiteral("Form2"));
     accessibility::mainWindow(this);
     setWindowTitle(QStringLiteral("Game In progress"));
-    keepFixedSize(this, twipsSize(4680, 3195));
+    keepFixedSize(faults, this, twipsSize(4680, 3195));
 
     lblWord = makeLabel(this, "lblWord", QStringLiteral("Scrambled Word"),
                         twips(240, 240, 1215, 615), true);
@@ -46,11 +33,17 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     // here moves into the answer box.
     txtScrambled = new QLineEdit(this);
     txtScrambled->setObjectName(QStringLiteral("txtScrambled"));
-    accessibility::spelledWord(txtScrambled);
+    accessibility::spelledWord(faults, txtScrambled);
     txtScrambled->setGeometry(twips(240, 960, 1215, 495));
     txtScrambled->setReadOnly(true);
     txtScrambled->setFocusPolicy(Qt::StrongFocus);
-    txtScrambled->installEventFilter(this);
+    filterGuarded(faults, txtScrambled, [this](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Taken keys stop here, so the letter is entered once, not typed too.
+        return txtScrambled_KeyDown(key->key(), key->modifiers());
+    });
     lblWord->setBuddy(txtScrambled);
 
     LblAnswer = makeLabel(this, "LblAnswer", QStringLiteral("Your Answer"),
@@ -66,7 +59,7 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     cmdAnswer->setObjectName(QStringLiteral("cmdAnswer"));
     cmdAnswer->setGeometry(twips(1200, 1680, 1215, 495));
     cmdAnswer->setDefault(true);
-    connect(cmdAnswer, &QPushButton::clicked, this, &Form2::cmdAnswer_Click);
+    connectGuarded(faults, cmdAnswer, &QPushButton::clicked, this, [this] { cmdAnswer_Click(); });
 
     lblProgress = makeLabel(this, "lblProgress", QString(), twips(240, 2400, 4200, 495), false);
     lblProgress->setAlignment(Qt::AlignCenter);
@@ -78,15 +71,11 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     tmrTime = new QTimer(this);
     tmrTime->setObjectName(QStringLiteral("tmrTime"));
     tmrTime->setInterval(1000);
-    connect(tmrTime, &QTimer::timeout, this, &Form2::tmrTime_Timer);
-}
-
-std::optional<ListError> Form2::start(int lengthPosition, int numberPosition, int timePosition) {
-    return m_game.start(lengthPosition, numberPosition, timePosition);
+    connectGuarded(faults, tmrTime, &QTimer::timeout, this, [this] { tmrTime_Timer(); });
 }
 
 void Form2::cmdAnswer_Click() {
-    guarded([this] { m_game.answer(); });
+    m_game.answer();
 }
 
 void Form2::tmrTime_Timer() {
@@ -94,22 +83,13 @@ void Form2::tmrTime_Timer() {
     // the clock ticks whole seconds again.
     if (tmrTime->interval() != 1000)
         tmrTime->setInterval(1000);
-    guarded([this] { m_game.tick(); });
+    m_game.tick();
 }
 
 bool Form2::txtScrambled_KeyDown(int keyCode, Qt::KeyboardModifiers) {
     // The modifiers are not looked at: Shift, Ctrl or Alt with a letter still
     // gives the lowercase letter.
-    return guarded([&] { return m_game.scrambledKeyDown(keyCode); });
-}
-
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtScrambled && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Taken keys stop here, so the letter is entered once, not typed too.
-        return txtScrambled_KeyDown(key->key(), key->modifiers());
-    }
-    return QDialog::eventFilter(watched, event);
+    return m_game.scrambledKeyDown(keyCode);
 }
 
 QLineEdit* Form2::box(Box b) const {
@@ -126,9 +106,9 @@ void Form2::setText(Box b, const QString& text) {
         fitScrambledWord();
 }
 
-// The box is narrow for its longest words ("memorandum" needs 85 pixels at
-// the usual 9-point font, the box shows 71): the font shrinks until the whole
-// word shows, so the player never has to scroll through the letters.
+// The box is narrow for the longest words at the usual font: the font shrinks
+// until the whole word shows, so the player never has to scroll through the
+// letters.
 void Form2::fitScrambledWord() {
     QFont font = this->font();
     QStyleOptionFrame option;
@@ -155,8 +135,6 @@ void Form2::setCaret(Box b, int position) {
 
 void Form2::startClock() {
     m_restOfSecond = -1;
-    // A new game: the seconds the last one ended with are no step down.
-    m_shownTimeLeft = -1;
     tmrTime->start(1000);
 }
 
@@ -183,34 +161,16 @@ void Form2::hideGame() {
     hide();
 }
 
-void Form2::showOptions() {
-    m_options.show();
-    m_options.raise();
-    m_options.activateWindow();
-    m_options.focusLength();
-}
-
-void Form2::hideOptions() {
-    m_options.hide();
-}
-
-void Form2::endProgram() {
-    QCoreApplication::exit(0);
-}
-
 void Form2::showProgress(int timeLeft, int solved, int goal) {
     lblProgress->setText(QStringLiteral("Time left %1:%2    Solved %3 of %4")
                              .arg(timeLeft / 60)
                              .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
                              .arg(solved)
                              .arg(goal));
-    // Not over a message box: its text is what the player is hearing.
-    if (timeLeft < m_shownTimeLeft &&
-        std::find(std::begin(timeNotices), std::end(timeNotices), timeLeft) !=
-            std::end(timeNotices) &&
-        !QApplication::activeModalWidget())
-        accessibility::announce(this, QStringLiteral("%1 seconds left").arg(timeLeft));
-    m_shownTimeLeft = timeLeft;
+}
+
+void Form2::announce(const QString& text) {
+    accessibility::announce(this, text);
 }
 
 void Form2::reject() {}

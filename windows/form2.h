@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QTimer>
 
-class form1;
+class Faults;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,10 +21,7 @@ class QPushButton;
 class Form2 : public QDialog, public GameView {
     Q_OBJECT
 public:
-    Form2(form1& options, Declarations& state, MessageService& messages, SoundService& sound);
-
-    [[nodiscard]] std::optional<ListError> start(int lengthPosition, int numberPosition,
-                                                 int timePosition);
+    Form2(Game& game, Faults& faults);
 
     QString text(Box box) const override;
     void setText(Box box, const QString& text) override;
@@ -34,17 +31,14 @@ public:
     void setClockEnabled(bool enabled) override;
     void showGame() override;
     void hideGame() override;
-    void showOptions() override;
-    void hideOptions() override;
-    void endProgram() override;
     void showProgress(int timeLeft, int solved, int goal) override;
+    void announce(const QString& text) override;
 
 public Q_SLOTS:
     void reject() override; // Escape does not close the game window
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void cmdAnswer_Click();
@@ -54,8 +48,7 @@ private:
     QLineEdit* box(Box b) const;
     void fitScrambledWord();
 
-    form1& m_options;
-    Game m_game;
+    Game& m_game;
 
     QLabel* lblWord;
     QLineEdit* txtScrambled;
@@ -64,6 +57,5 @@ private:
     QPushButton* cmdAnswer;
     QLabel* lblProgress;
     QTimer* tmrTime;
-    int m_restOfSecond = -1;  // ms of the paused second still to run, or -1
-    int m_shownTimeLeft = -1; // the seconds left last shown, or -1
+    int m_restOfSecond = -1; // ms of the paused second still to run, or -1
 };
