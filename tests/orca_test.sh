@@ -99,11 +99,7 @@ e2e_setup "$1" "$2" stop
 printf 'background\n' >"$root/lists/10.dat" # ten letters, none twice
 log="$root/orca.log" seen=0
 # The coprocess's pipe closes with this shell, and the namespace with it.
-trap 'status=$?
-      kill $pid $wm 2>/dev/null || true
-      [ -z "${ORCA_NS_PID:-}" ] || { exec {ORCA_NS[1]}>&-; wait "$ORCA_NS_PID" 2>/dev/null; } || true
-      rm -rf "$root"
-      exit $status' EXIT
+at_exit '[ -z "${ORCA_NS_PID:-}" ] || { exec {ORCA_NS[1]}>&-; wait "$ORCA_NS_PID" 2>/dev/null; }'
 
 # Orca and speech-dispatcher get a home of their own: speech goes to the
 # dummy module, its sound to libao's null driver.
