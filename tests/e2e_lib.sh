@@ -37,27 +37,40 @@ e2e_setup() {
     *) cp -r "$2" "$root/sounds" ;;
   esac
   printf '%s\n' "$3" > "$root/lists/4.dat"
+  # A first run on a new account, as a distribution's build runs the tests.
+  if [ -n "${E2E_FRESH_HOME:-}" ]; then
+    export HOME=$root/home
+    unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+    mkdir "$HOME"
+  fi
   start_wm
 }
 
 # Under load openbox now and then gives up at once ("Failed to open the
 # display"); it is started again while the wait lasts, and what it said is
-# shown when it never comes up.
+# shown when it never comes up. It is ready only once it runs its startup
+# command: it answers wmctrl as soon as it has taken the screen, before it
+# has loaded its theme, and a window mapped in between is never managed
+# (nor shown). Slow font set-up widens that gap to seconds: where a font
+# folder changed after the system's font cache was made (as in a new root),
+# fontconfig with SOURCE_DATE_EPOCH set writes a cache of its own that it
+# then takes for stale, so every program scans those fonts again.
 start_wm() {
-  local deadline=$((SECONDS + 30)) log
+  local deadline=$((SECONDS + 30)) log flag
   log=$(mktemp)
-  openbox --sm-disable >"$log" 2>&1 &
+  flag=$(mktemp -d)
+  openbox --sm-disable --startup "touch $flag/ready" >"$log" 2>&1 &
   wm=$!
   while [ $SECONDS -lt $deadline ]; do
-    if wmctrl -m >/dev/null 2>&1; then rm -f "$log"; return; fi
+    if [ -e "$flag/ready" ] && wmctrl -m >/dev/null 2>&1; then rm -rf "$log" "$flag"; return; fi
     if ! kill -0 "$wm" 2>/dev/null; then
-      openbox --sm-disable >>"$log" 2>&1 &
+      openbox --sm-disable --startup "touch $flag/ready" >>"$log" 2>&1 &
       wm=$!
     fi
     sleep 0.1
   done
   cat "$log" >&2
-  rm -f "$log"
+  rm -rf "$log" "$flag"
   fail "the window manager did not start"
 }
 
