@@ -35,7 +35,8 @@ fi
 (cd "$1" && cpack -G DEB -B "$root/pkg" >"$root/cpack.log" 2>&1) || { cat "$root/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$root"/pkg/*.deb)
 # lintian warns on stderr when it runs as root; what it finds is on stdout.
-tags=$(lintian -I -E --pedantic "$deb" 2>"$root/lintian.log") || { cat "$root/lintian.log"; fail "lintian failed"; }
+# (in the test's own folder: lintian leaves a temporary file behind now and then)
+tags=$(TMPDIR=$root lintian -I -E --pedantic "$deb" 2>"$root/lintian.log") || { cat "$root/lintian.log"; fail "lintian failed"; }
 [ -z "$tags" ] || fail "lintian reports:
 $tags"
 
