@@ -65,26 +65,39 @@ e2e_setup() {
     *) cp -r "$2" "$root/sounds" ;;
   esac
   printf '%s\n' "$3" > "$root/lists/4.dat"
+  # A first run on a new account, as a distribution's build runs the tests.
+  if [ -n "${E2E_FRESH_HOME:-}" ]; then
+    export HOME=$root/home
+    unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME
+    mkdir "$HOME"
+  fi
   start_wm
 }
 
 # Under load openbox now and then gives up at once ("Failed to open the
 # display"); it is started again while the wait lasts, and what it said is
-# shown when it never comes up.
+# shown when it never comes up. It is ready only once it runs its startup
+# command: it answers wmctrl as soon as it has taken the screen, before it
+# has loaded its theme, and a window mapped in between is never managed
+# (nor shown). Slow font set-up widens that gap to seconds: where a font
+# folder changed after the system's font cache was made (as in a new root),
+# fontconfig with SOURCE_DATE_EPOCH set writes a cache of its own that it
+# then takes for stale, so every program scans those fonts again.
 start_wm() {
   wm_log=$(mktemp)
-  openbox --sm-disable >"$wm_log" 2>&1 &
+  wm_flag=$(mktemp -d)
+  openbox --sm-disable --startup "touch $wm_flag/ready" >"$wm_log" 2>&1 &
   wm=$!
-  if wait_until 30 wm_running; then rm -f "$wm_log"; return; fi
+  if wait_until 30 wm_running; then rm -rf "$wm_log" "$wm_flag"; return; fi
   cat "$wm_log" >&2
-  rm -f "$wm_log"
+  rm -rf "$wm_log" "$wm_flag"
   fail "the window manager did not start"
 }
 
 wm_running() {
-  wmctrl -m >/dev/null 2>&1 && return
+  [ -e "$wm_flag/ready" ] && wmctrl -m >/dev/null 2>&1 && return
   if ! kill -0 "$wm" 2>/dev/null; then
-    openbox --sm-disable >>"$wm_log" 2>&1 &
+    openbox --sm-disable --startup "touch $wm_flag/ready" >>"$wm_log" 2>&1 &
     wm=$!
   fi
   return 1

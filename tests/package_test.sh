@@ -8,25 +8,35 @@
 # link in games/ and from another working directory, shows the options
 # window and deals a word of the shipped lists (read through the
 # accessibility stack), so the lists and sounds were found beside it. Also
-# that the source tree is REUSE-compliant, and that two builds of the commit
-# give the same program and package (reproducible_test.sh, run alongside).
-# Usage: dbus-run-session -- package_test.sh BUILD_DIR   (under xvfb-run)
+# that the files git tracks are REUSE-compliant: reuse lint runs on a copy
+# of them, never on build folders or a debian/ folder in the tree; from a
+# release tarball (no git checkout) it stands aside and says so. Whether two
+# builds give the same package is reproducible_test.sh's, a test of its own.
+# Usage: dbus-run-session -- package_test.sh SOURCE_DIR BUILD_DIR   (under xvfb-run)
 . "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/skip_lib.sh"
+need cpack dpkg-deb dpkg-shlibdeps file lintian reuse desktop-file-validate appstreamcli
 here=$(cd "$(dirname "$0")" && pwd)
+src=$(cd "$1" && pwd -P)
+shift
 root=$(mktemp -d)
-for tool in lintian reuse; do
-  command -v $tool >/dev/null || fail "$tool is missing: scripts/install-deps --test installs it"
-done
-# In a session of its own, so that all its builds end with the test.
-setsid "$here/reproducible_test.sh" "$here/.." >"$root/reproducible.log" 2>&1 &
-reproducible=$!
-trap 'kill -- -$reproducible $pid $wm 2>/dev/null || true; rm -rf "$root"' EXIT
-
-(cd "$here/.." && reuse lint) >"$root/reuse.log" 2>&1 || { cat "$root/reuse.log"; fail "reuse lint failed"; }
+reuse_said="reuse lint clean"
+if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
+  mkdir "$root/tracked"
+  # (a file deleted but not yet committed is no longer there to copy)
+  git -C "$src" ls-files -z | (cd "$src" && tar --null --ignore-failed-read -T - -cf - 2>/dev/null) |
+    tar -x -C "$root/tracked"
+  (cd "$root/tracked" && reuse lint) >"$root/reuse.log" 2>&1 || { cat "$root/reuse.log"; fail "reuse lint failed"; }
+  rm -rf "$root/tracked"
+else
+  reuse_said="reuse lint not run: $src is no git checkout, so what is tracked is not known"
+  echo "package_test: $reuse_said"
+fi
 (cd "$1" && cpack -G DEB -B "$root/pkg" >"$root/cpack.log" 2>&1) || { cat "$root/cpack.log"; fail "cpack failed"; }
 deb=$(ls "$root"/pkg/*.deb)
 # lintian warns on stderr when it runs as root; what it finds is on stdout.
-tags=$(lintian -I -E --pedantic "$deb" 2>"$root/lintian.log") || { cat "$root/lintian.log"; fail "lintian failed"; }
+# (in the test's own folder: lintian leaves a temporary file behind now and then)
+tags=$(TMPDIR=$root lintian -I -E --pedantic "$deb" 2>"$root/lintian.log") || { cat "$root/lintian.log"; fail "lintian failed"; }
 [ -z "$tags" ] || fail "lintian reports:
 $tags"
 
@@ -66,5 +76,4 @@ while read -r w; do
 done < "$u/share/games/zembra-dazod/lists/4.dat"
 [ -n "$dealt" ] || fail "'$word' is no scrambled word of the shipped 4-letter list"
 
-wait "$reproducible" || { cat "$root/reproducible.log"; fail "two builds of the commit differ"; }
-echo "package_test: passed (dealt '$word'; lintian and reuse lint clean; reproducible)"
+echo "package_test: passed (dealt '$word'; lintian clean; $reuse_said)"

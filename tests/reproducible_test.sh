@@ -1,30 +1,51 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 # SPDX-License-Identifier: MIT
-# Two builds of the commit under test, from clones in folders of different
-# names and lengths whose files carry times a day apart, built under
-# different umasks, give a byte-identical program and .deb. cpack runs under
-# umask 022 in both, as Debian's own build tools set it: it gives the members
-# of the .deb's outer archive its own file modes. SOURCE_DATE_EPOCH
-# is left unset, so each build takes it from the last commit. Where they
+# Two builds of the source under test, in folders of different names and
+# lengths whose files carry times a day apart, built under different umasks,
+# give a byte-identical program and .deb. In a git checkout (the source
+# folder the top of its own repository) each build is a clone of the commit
+# checked out, and takes its date from that commit; from a release tarball,
+# each is a copy of the unpacked tree, without its build folders (those with
+# a CMakeCache.txt) and a debian/ folder, and takes its date from the
+# tarball's stamp: neither reads git. cpack runs under umask 022 in both, as
+# Debian's own build tools set it: it gives the members of the .deb's outer
+# archive its own file modes. SOURCE_DATE_EPOCH is left unset. Where they
 # differ, prints what differs: diffoscope's report when diffoscope is
 # installed, or else the members of each with their checksums.
 # Usage: reproducible_test.sh SOURCE_DIR
 set -euo pipefail
-src=$1
-commit=$(git -C "$src" rev-parse HEAD 2>/dev/null) ||
-  { echo "reproducible_test: skipped ($src is no git checkout)"; exit 0; }
+. "$(dirname "$0")/skip_lib.sh"
+need cmake cpack dpkg-deb dpkg-shlibdeps file readelf objcopy
+src=$(cd "$1" && pwd -P)
+commit=""
+if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
+  commit=$(git -C "$src" rev-parse HEAD)
+fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 unset SOURCE_DATE_EPOCH
 jobs=$(( ($(nproc) + 1) / 2 ))
 
-# build FOLDER UMASK TOUCH: clones, configures only what the package needs,
-# builds and packs; TOUCH, when not empty, is the time given to every file.
+# take_source FOLDER: the source to build, in FOLDER.
+take_source() {
+  if [ -n "$commit" ]; then
+    git clone -q --no-checkout "$src" "$1"
+    git -C "$1" checkout -q --detach "$commit"
+  else
+    mkdir -p "$1"
+    (cd "$src" && find . -mindepth 1 \( -path ./debian -o -path ./.git -o \
+      \( -type d -exec test -e {}/CMakeCache.txt \; \) \) -prune -o -print0 |
+      tar --null --no-recursion -T - -cf -) | tar -x -C "$1"
+  fi
+}
+
+# build FOLDER UMASK TOUCH: takes the source, configures only what the
+# package needs, builds and packs; TOUCH, when not empty, is the time given
+# to every file.
 build() (
   umask "$2"
-  git clone -q --no-checkout "$src" "$1"
-  git -C "$1" checkout -q --detach "$commit"
+  take_source "$1"
   [ -z "$3" ] || find "$1" -path "$1/.git" -prune -o -exec touch -h -d "$3" {} +
   cmake -S "$1" -B "$1/build" -DZD_TESTS=OFF
   cmake --build "$1/build" -j"$jobs"
@@ -75,5 +96,6 @@ compare() {
 status=0
 compare "$a_prog" "$b_prog" "the program" || status=1
 compare "$a_deb" "$b_deb" "the package" || status=1
-[ $status -ne 0 ] || echo "reproducible_test: passed (the same program and package from both builds)"
+[ $status -ne 0 ] ||
+  echo "reproducible_test: passed (the same program and package from two builds of ${commit:-the tree})"
 exit $status

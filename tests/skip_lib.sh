@@ -12,3 +12,10 @@ skip() {
   echo "${0##*/}: skipped: $1 ($2)"
   exit 77
 }
+
+# need TOOL...: skips, as above, unless every TOOL is installed.
+need() {
+  local tool missing=()
+  for tool in "$@"; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+  [ ${#missing[@]} -eq 0 ] || skip "${missing[*]} not installed" "scripts/install-deps --test installs them"
+}

@@ -14,11 +14,11 @@ server=
 # A server that is ending and one that is starting must not meet: the new
 # one can take the number the old one gives up while the old one still
 # removes its socket, and a client then fails to open the display now and
-# then. Servers start and end one at a time, under a lock in /dev/shm, which
-# the clean roots share with this machine (their /tmp is their own).
-lock=/dev/shm/zembra-dazod-xvfb.lock
-[ -w /dev/shm ] || lock=${TMPDIR:-/tmp}/zembra-dazod-xvfb.lock
-[ -e "$lock" ] || { : >"$lock" && chmod 666 "$lock"; } 2>/dev/null || true
+# then. Servers start and end one at a time, under a lock on the folder
+# /dev/shm itself, which the clean roots share with this machine (their /tmp
+# is their own); a folder that is there anyway leaves no lock file behind.
+lock=/dev/shm
+[ -d "$lock" ] || lock=${TMPDIR:-/tmp}
 exec {held}<"$lock"
 cleanup() {
   flock "$held"
