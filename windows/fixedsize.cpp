@@ -22,6 +22,17 @@ public:
         , m_window(window)
         , m_size(size)
         , m_reshow(reshow) {
+        setObjectName(QLatin1String(name));
+        hold(size);
+        m_window->installEventFilter(this);
+        watchMinimise();
+    }
+
+    static constexpr char name[] = "staysAtSize";
+
+    // The size may change later: the window's font asks for more room.
+    void hold(QSize size) {
+        m_size = size;
         if (wayland) {
             m_window->setMinimumSize(size);
             unpin();
@@ -29,8 +40,6 @@ public:
         } else {
             m_window->setFixedSize(size);
         }
-        m_window->installEventFilter(this);
-        watchMinimise();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -126,7 +135,11 @@ public:
 } // namespace
 
 void keepFixedSize(QWidget* window, QSize size) {
-    new StaysAtSize(window, size, true);
+    if (auto* kept = window->findChild<QObject*>(QLatin1String(StaysAtSize::name),
+                                                 Qt::FindDirectChildrenOnly))
+        static_cast<StaysAtSize*>(kept)->hold(size);
+    else
+        new StaysAtSize(window, size, true);
 }
 
 void keepMessageBoxesAtSize(QCoreApplication& app) {

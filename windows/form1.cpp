@@ -5,11 +5,12 @@
 
 #include "accessibility.h"
 #include "declarations.h"
-#include "fixedsize.h"
+#include "fittext.h"
 #include "form2.h"
 #include "guard.h"
 #include "layout.h"
 #include "options.h"
+#include "windowkeys.h"
 #include "wrappingbutton.h"
 
 #include <QCloseEvent>
@@ -40,8 +41,6 @@ form1::form1(Declarations& state, MessageService& messages, SoundService& sound,
     , m_sound(sound) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("set options"));
-    keepFixedSize(this, twipsSize(4680, 3195));
-
     LblLength =
         makeLabel(this, "LblLength", QStringLiteral("category"), twips(240, 240, 1215, 255), true);
     cmbLength = list(this, "cmbLength", twips(240, 1080, 2055, 315), LblLength);
@@ -64,6 +63,8 @@ form1::form1(Declarations& state, MessageService& messages, SoundService& sound,
     cmbLength->setFocus();
 
     Form_Load();
+    enterPressesDefault(this);
+    fitToText(this, QSize(4680, 3195));
 }
 
 form1::~form1() = default;

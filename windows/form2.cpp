@@ -4,7 +4,7 @@
 #include "form2.h"
 
 #include "accessibility.h"
-#include "fixedsize.h"
+#include "fittext.h"
 #include "form1.h"
 #include "guard.h"
 #include "layout.h"
@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <iterator>
@@ -28,6 +26,17 @@ namespace {
 // time, as it runs down.
 constexpr int timeNotices[] = {30, 10, 5};
 
+// The longest words of any list, those of the "10 letters" category.
+constexpr int longestWord = 10;
+
+QString progressText(int timeLeft, int solved, int goal) {
+    return QStringLiteral("Time left %1:%2    Solved %3 of %4")
+        .arg(timeLeft / 60)
+        .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
+        .arg(solved)
+        .arg(goal);
+}
+
 } // namespace
 
 Form2::Form2(form1& options, Declarations& state, MessageService& messages, SoundService& sound)
@@ -37,8 +46,6 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     setObjectName(QStringLiteral("Form2"));
     accessibility::mainWindow(this);
     setWindowTitle(QStringLiteral("Game In progress"));
-    keepFixedSize(this, twipsSize(4680, 3195));
-
     lblWord = makeLabel(this, "lblWord", QStringLiteral("Scrambled Word"),
                         twips(240, 240, 1215, 615), true);
 
@@ -79,6 +86,11 @@ Form2::Form2(form1& options, Declarations& state, MessageService& messages, Soun
     tmrTime->setObjectName(QStringLiteral("tmrTime"));
     tmrTime->setInterval(1000);
     connect(tmrTime, &QTimer::timeout, this, &Form2::tmrTime_Timer);
+
+    fit::holdsWords(txtScrambled, longestWord);
+    fit::holdsWords(txtAnswer, longestWord);
+    fit::willShow(lblProgress, progressText(300, 50, 50));
+    fitToText(this, QSize(4680, 3195));
 }
 
 std::optional<ListError> Form2::start(int lengthPosition, int numberPosition, int timePosition) {
@@ -126,19 +138,12 @@ void Form2::setText(Box b, const QString& text) {
         fitScrambledWord();
 }
 
-// The box is narrow for its longest words ("memorandum" needs 85 pixels at
-// the usual 9-point font, the box shows 71): the font shrinks until the whole
+// The box holds the longest word of any category whole; a word of a
+// player's own list may be longer still: the font shrinks until the whole
 // word shows, so the player never has to scroll through the letters.
 void Form2::fitScrambledWord() {
     QFont font = this->font();
-    QStyleOptionFrame option;
-    option.initFrom(txtScrambled);
-    option.lineWidth =
-        txtScrambled->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, txtScrambled);
-    const int room = txtScrambled->style()
-                         ->subElementRect(QStyle::SE_LineEditContents, &option, txtScrambled)
-                         .width() -
-                     4; // the line edit's own margin of 2 pixels each side
+    const int room = fit::textRoom(txtScrambled, txtScrambled->size());
     const QString word = txtScrambled->text();
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(word) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -199,11 +204,7 @@ void Form2::endProgram() {
 }
 
 void Form2::showProgress(int timeLeft, int solved, int goal) {
-    lblProgress->setText(QStringLiteral("Time left %1:%2    Solved %3 of %4")
-                             .arg(timeLeft / 60)
-                             .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
-                             .arg(solved)
-                             .arg(goal));
+    lblProgress->setText(progressText(timeLeft, solved, goal));
     // Not over a message box: its text is what the player is hearing.
     if (timeLeft < m_shownTimeLeft &&
         std::find(std::begin(timeNotices), std::end(timeNotices), timeLeft) !=
