@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "fixedsize.h"
+#include "visiblefocus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,4 +53,5 @@ void setUpApplication() {
     // only the options window's close box or the end of a game ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     keepMessageBoxesAtSize(*QCoreApplication::instance());
+    useVisibleFocus();
 }
