@@ -4,6 +4,7 @@
 #include "visiblefocus.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr int ringWidth = 2;
+// Inside the style's own edge and the shading just inside it, on the face.
+constexpr int inset = 2;
 
 double channel(double value) {
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
@@ -52,11 +55,33 @@ void frame(QPainter* painter, const QRect& r, int width, const QColor& colour) {
     painter->fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
 }
 
-void ring(QPainter* painter, const QStyleOption* option, bool textBox) {
-    if (!(option->state & QStyle::State_HasFocus))
+// The ring's colour stands out against the face the style draws where the
+// ring goes and just inside it, as it is unfocused: the style is asked to draw
+// the control so, and the face is read from that.
+template <typename Option, typename Draw>
+void ring(QPainter* painter, const QStyleOption* option, Draw draw) {
+    const auto* typed = qstyleoption_cast<const Option*>(option);
+    if (!typed || !(option->state & QStyle::State_HasFocus))
         return;
-    frame(painter, option->rect.adjusted(1, 1, -1, -1), ringWidth,
-          contrast::focusRing(option->palette, textBox));
+    Option plain(*typed);
+    plain.state &= ~QStyle::State_HasFocus;
+    plain.rect = QRect(QPoint(), option->rect.size());
+    const QColor window = option->palette.color(QPalette::Window);
+    QImage image(plain.rect.size(), QImage::Format_RGB32);
+    image.fill(window);
+    {
+        QPainter face(&image);
+        draw(&plain, &face);
+    }
+    QList<QColor> beside{window};
+    const int w = image.width(), h = image.height();
+    for (int y : {inset, inset + 1, inset + ringWidth, inset + ringWidth + 1, h - 1 - inset,
+                  h - 2 - inset, h - 1 - inset - ringWidth, h - 2 - inset - ringWidth})
+        for (int x : {w / 4, w / 2, 3 * w / 4})
+            if (image.valid(x, y))
+                beside << image.pixelColor(x, y);
+    frame(painter, option->rect.adjusted(inset, inset, -inset, -inset), ringWidth,
+          contrast::reaching(option->palette.color(QPalette::Highlight), extreme(window), beside));
 }
 
 class VisibleFocusStyle : public QProxyStyle {
@@ -67,14 +92,19 @@ public:
                      const QWidget* widget) const override {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton)
-            ring(painter, option, false);
+            ring<QStyleOptionButton>(painter, option, [&](const QStyleOption* o, QPainter* p) {
+                QProxyStyle::drawControl(element, o, p, widget);
+            });
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox)
-            ring(painter, option, false);
+            ring<QStyleOptionComboBox>(painter, option, [&](const QStyleOption* o, QPainter* p) {
+                QProxyStyle::drawComplexControl(
+                    control, qstyleoption_cast<const QStyleOptionComplex*>(o), p, widget);
+            });
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -85,7 +115,9 @@ public:
         const auto* box = qstyleoption_cast<const QStyleOptionFrame*>(option);
         if (box && box->lineWidth > 0)
             frame(painter, option->rect, 1, contrast::boxEdge(option->palette));
-        ring(painter, option, true);
+        ring<QStyleOptionFrame>(painter, option, [&](const QStyleOption* o, QPainter* p) {
+            QProxyStyle::drawPrimitive(element, o, p, widget);
+        });
     }
 };
 
@@ -117,16 +149,19 @@ QColor reaching(const QColor& start, const QColor& towards, const QList<QColor>&
     return ::least(towards, beside) >= ::least(other, beside) ? towards : other;
 }
 
-QColor focusRing(const QPalette& palette, bool textBox) {
-    const QColor window = palette.color(QPalette::Window);
-    const QColor face = palette.color(textBox ? QPalette::Base : QPalette::Button);
-    return reaching(palette.color(QPalette::Highlight), extreme(window), {window, face});
+// Styles shade a face a little lighter or darker than its palette colour
+// (Fusion's text boxes have a shadow inside the top edge): the edge stands
+// out against those shades too.
+QList<QColor> shades(const QColor& face) {
+    return {face, face.lighter(120), face.darker(115)};
 }
 
 QColor boxEdge(const QPalette& palette) {
     const QColor window = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::Text);
-    return reaching(mix(window, text, 0.3), text, {window, palette.color(QPalette::Base)});
+    QList<QColor> beside = shades(palette.color(QPalette::Base));
+    beside << window;
+    return reaching(mix(window, text, 0.3), text, beside);
 }
 
 } // namespace contrast

@@ -14,7 +14,7 @@ class QPalette;
 // everything else as it always does.
 //
 // The focused control, button, list or text box, gets a ring two pixels wide
-// just inside its edge; an unfocused text box gets an edge a pixel wide. Both
+// on its face, just inside the style's edge; an unfocused text box gets an edge a pixel wide. Both
 // colours come from the palette (the selection colour for the ring, a shade
 // between the window and its text for the edge), moved towards black or white
 // only as far as it takes to reach 3:1 against the colours beside them (the
@@ -32,8 +32,7 @@ double ratio(const QColor& a, const QColor& b);
 QColor reaching(const QColor& start, const QColor& towards, const QList<QColor>& beside,
                 double least = 3.0);
 
-// The ring's and the text box edge's colours in a palette.
-QColor focusRing(const QPalette& palette, bool textBox);
+// A text box edge's colour in a palette.
 QColor boxEdge(const QPalette& palette);
 
 } // namespace contrast
