@@ -297,18 +297,22 @@ void TestFit::enterStartsGame() {
 
 void TestFit::focusAndEdges_data() {
     QTest::addColumn<QString>("palette");
+    QTest::newRow("desktop") << QString();
+    // A style may paint its own colours, whatever the palette says.
+    if (QGuiApplication::platformName() != u"offscreen")
+        return;
     for (const char* name : {"light", "dark", "high contrast"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-// The ring: two pixels on the control's face, inside the style's edge. Every ring pixel
-// against the same pixel unfocused and against the face just inside it; a
-// text box's outermost pixel against the window beside it and the pixel
+// The ring: two pixels on the control's face, inside the style's edge. Every
+// ring pixel against the same pixel unfocused and against the face just
 // inside it.
 void TestFit::focusAndEdges() {
     QFETCH(QString, palette);
     const QPalette usual = QApplication::palette();
-    QApplication::setPalette(named(palette));
+    if (!palette.isEmpty())
+        QApplication::setPalette(named(palette));
     Session s;
     QVERIFY(s.startWithEnter());
     const auto check = [](QWidget* control, QWidget* other) {
@@ -345,29 +349,38 @@ void TestFit::focusAndEdges() {
     check(s.list("cmbLength"), start);
     check(start, s.list("cmbLength"));
 
+    // The edge: somewhere in the box's outer three pixels, 3:1 against the
+    // window beside it, all along its top and bottom.
     game->showGame();
     s.box("txtAnswer")->setFocus();
     const QImage window = game->grab().toImage();
     QLineEdit* box = s.box("txtScrambled");
     const QRect r = box->geometry();
     double worst = 21;
-    for (int x = r.left() + 4; x < r.right() - 4; ++x) {
-        const QColor edge = at(window, {x, r.top()});
-        worst = std::min({worst, contrast::ratio(edge, at(window, {x, r.top() - 1})),
-                          contrast::ratio(edge, at(window, {x, r.top() + 1}))});
-    }
+    for (int x = r.left() + 4; x < r.right() - 4; ++x)
+        for (auto [outside, step] : {std::pair(r.top() - 1, 1), std::pair(r.bottom() + 1, -1)}) {
+            const QColor beside = at(window, {x, outside});
+            double best = 1;
+            for (int d = 1; d <= 3; ++d)
+                best = std::max(best, contrast::ratio(beside, at(window, {x, outside + d * step})));
+            worst = std::min(worst, best);
+        }
     QVERIFY2(worst >= 3, qPrintable(QStringLiteral("text box edge %1:1").arg(worst)));
-    QApplication::setPalette(usual);
+    if (!palette.isEmpty())
+        QApplication::setPalette(usual);
 }
 
-// The palette the desktop gives (dark under a dark desktop) reaches both
-// windows and a message box alike.
+// The palette the desktop gives reaches both windows and a message box alike,
+// and it is dark where the desktop is (ZD_EXPECT_DARK).
 void TestFit::desktopPaletteEverywhere() {
     const QColor window = QApplication::palette().color(QPalette::Window);
     Session s;
     QVERIFY(s.startWithEnter());
-    QCOMPARE(s.options.palette().color(QPalette::Window), window);
-    QCOMPARE(s.game()->palette().color(QPalette::Window), window);
+    const auto looks = [&window](QWidget* w) {
+        return contrast::ratio(w->grab().toImage().pixelColor(2, w->height() / 2), window) < 1.2;
+    };
+    QVERIFY(looks(&s.options));
+    QVERIFY(looks(s.game()));
     QtMessages messages([&s] { return s.game(); });
     QColor inBox;
     QTimer::singleShot(0, [&] {
@@ -381,7 +394,8 @@ void TestFit::desktopPaletteEverywhere() {
                          MessageKind::Ok);
     QVERIFY(inBox.isValid());
     QVERIFY2(contrast::ratio(inBox, window) < 1.2, qPrintable(inBox.name()));
-    qInfo("window colour %s", qPrintable(window.name()));
+    if (qEnvironmentVariableIsSet("ZD_EXPECT_DARK"))
+        QVERIFY2(contrast::ratio(window, Qt::black) < 3, qPrintable(window.name()));
 }
 
 QTEST_MAIN(TestFit)

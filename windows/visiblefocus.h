@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QList>
 
-class QPalette;
-
 // Focus that shows on every control from the moment a window opens, and text
 // boxes whose edge stands out from the window, in whatever palette the
 // desktop gives: light, dark or high contrast. The desktop's own style draws
@@ -31,8 +29,5 @@ double ratio(const QColor& a, const QColor& b);
 // or white, whichever then has more.
 QColor reaching(const QColor& start, const QColor& towards, const QList<QColor>& beside,
                 double least = 3.0);
-
-// A text box edge's colour in a palette.
-QColor boxEdge(const QPalette& palette);
 
 } // namespace contrast

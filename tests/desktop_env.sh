@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
+# Runs a command under the settings a desktop hands an X11 Qt program: its
+# name in XDG_CURRENT_DESKTOP (which picks Qt's platform theme), the font and
+# colours in that theme's own files, the X resources' dpi, a style. Needs
+# DISPLAY (with-xvfb.sh). Sets ZD_EXPECT_DARK=1 where the desktop is dark.
+# Usage: desktop_env.sh SETTING COMMAND [ARG...]
+set -euo pipefail
+setting=$1
+shift
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+mkdir -p "$XDG_CONFIG_HOME/gtk-3.0" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CURRENT_DESKTOP KDE_SESSION_VERSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+unset QT_FONT_DPI QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+
+gtk() { printf '[Settings]\n%s\n' "$@" > "$XDG_CONFIG_HOME/gtk-3.0/settings.ini"; }
+gnome() { export XDG_CURRENT_DESKTOP=GNOME; gtk "$@"; }
+
+case "$setting" in
+  default) ;;
+  dpi144) echo 'Xft.dpi: 144' | xrdb -merge ;;
+  dpi144-unscaled) echo 'Xft.dpi: 144' | xrdb -merge; export QT_ENABLE_HIGHDPI_SCALING=0 ;;
+  gnome) gnome 'gtk-font-name=Cantarell 11' ;;
+  gnome-large) gnome 'gtk-font-name=Cantarell 16' ;;
+  gnome-dark)
+    gnome 'gtk-font-name=Cantarell 11' 'gtk-application-prefer-dark-theme=1'
+    export ZD_EXPECT_DARK=1 ;;
+  gnome-portal) gnome 'gtk-font-name=Cantarell 11'; export QT_QPA_PLATFORMTHEME=xdgdesktopportal ;;
+  xfce) export XDG_CURRENT_DESKTOP=XFCE; gtk 'gtk-font-name=Cantarell 11' ;;
+  kde)
+    export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 ZD_EXPECT_DARK=1
+    cat > "$XDG_CONFIG_HOME/kdeglobals" <<'KDE'
+[General]
+font=DejaVu Sans,14,-1,5,50,0,0,0,0,0
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+KDE
+    ;;
+  adwaita-dark) export QT_STYLE_OVERRIDE=Adwaita-Dark ZD_EXPECT_DARK=1 ;;
+  adwaita-highcontrast) export QT_STYLE_OVERRIDE=Adwaita-HighContrastInverse ZD_EXPECT_DARK=1 ;;
+  *) echo "desktop_env: no setting '$setting'" >&2; exit 2 ;;
+esac
+status=0
+"$@" || status=$?
+exit "$status"
