@@ -10,7 +10,12 @@ set -euo pipefail
 setting=$1
 shift
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+# Xvfb starts afresh, forgetting the X resources, when its last client
+# leaves: one stays connected while the command runs.
+xprop -root -spy >/dev/null 2>&1 &
+holder=$!
+trap 'kill $holder 2>/dev/null || true; rm -rf "$home"' EXIT
+for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
 export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_CONFIG_HOME/gtk-3.0" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -22,8 +27,8 @@ gnome() { export XDG_CURRENT_DESKTOP=GNOME; gtk "$@"; }
 
 case "$setting" in
   default) ;;
-  dpi144) echo 'Xft.dpi: 144' | xrdb -merge ;;
-  dpi144-unscaled) echo 'Xft.dpi: 144' | xrdb -merge; export QT_ENABLE_HIGHDPI_SCALING=0 ;;
+  dpi144) echo 'Xft.dpi: 144' | xrdb -nocpp -merge ;;
+  dpi144-unscaled) echo 'Xft.dpi: 144' | xrdb -nocpp -merge; export QT_ENABLE_HIGHDPI_SCALING=0 ;;
   gnome) gnome 'gtk-font-name=Cantarell 11' ;;
   gnome-large) gnome 'gtk-font-name=Cantarell 16' ;;
   gnome-dark)
