@@ -103,6 +103,12 @@ QColor at(const QImage& image, QPoint p) {
     return image.pixelColor(p);
 }
 
+// What the widget shows, a pixel of the image to each of its own pixels
+// however many the screen has.
+QImage shot(QWidget* w) {
+    return w->grab().toImage().scaled(w->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 // The palettes a desktop hands a program: Qt's light one, GNOME's dark one
 // (as Qt's gtk3 theme gives it), and a black high-contrast scheme.
 QPalette named(const QString& name) {
@@ -319,9 +325,9 @@ void TestFit::focusAndEdges() {
         control->window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(control->window()));
         control->setFocus();
-        const QImage focused = control->grab().toImage();
+        const QImage focused = shot(control);
         other->setFocus();
-        const QImage plain = control->grab().toImage();
+        const QImage plain = shot(control);
         const int w = focused.width(), h = focused.height();
         double worstChange = 21, worstInside = 21;
         for (int x = 4; x < w - 4; ++x)
@@ -353,7 +359,7 @@ void TestFit::focusAndEdges() {
     // window beside it, all along its top and bottom.
     game->showGame();
     s.box("txtAnswer")->setFocus();
-    const QImage window = game->grab().toImage();
+    const QImage window = shot(game);
     QLineEdit* box = s.box("txtScrambled");
     const QRect r = box->geometry();
     double worst = 21;
@@ -377,7 +383,7 @@ void TestFit::desktopPaletteEverywhere() {
     Session s;
     QVERIFY(s.startWithEnter());
     const auto looks = [&window](QWidget* w) {
-        return contrast::ratio(w->grab().toImage().pixelColor(2, w->height() / 2), window) < 1.2;
+        return contrast::ratio(shot(w).pixelColor(2, w->height() / 2), window) < 1.2;
     };
     QVERIFY(looks(&s.options));
     QVERIFY(looks(s.game()));
@@ -387,7 +393,7 @@ void TestFit::desktopPaletteEverywhere() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        inBox = box->grab().toImage().pixelColor(2, box->height() / 2);
+        inBox = shot(box).pixelColor(2, box->height() / 2);
         box->accept();
     });
     messages.showMessage(QStringLiteral("that is correct"), QStringLiteral("Correct"),
