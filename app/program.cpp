@@ -4,6 +4,7 @@
 #include "program.h"
 
 #include "application.h"
+#include "desktopcolours.h"
 #include "fixedsize.h"
 #include "visiblefocus.h"
 
@@ -53,5 +54,6 @@ void setUpApplication() {
     // only the options window's close box or the end of a game ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     keepMessageBoxesAtSize(*QCoreApplication::instance());
+    followDesktopColours();
     useVisibleFocus();
 }

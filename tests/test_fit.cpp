@@ -10,6 +10,7 @@
 // every window, message boxes included. Run offscreen it tries a table of
 // fonts; run under a desktop's settings (desktop_env.sh) the desktop's own
 // font comes first.
+#include "desktopcolours.h"
 #include "qtmessages.h"
 #include "session.h"
 #include "visiblefocus.h"
@@ -160,6 +161,7 @@ private:
 
 void TestFit::initTestCase() {
     m_desktop = QApplication::font();
+    followDesktopColours();
     useVisibleFocus();
     qInfo("platform %s, style %s, font %s", qPrintable(QGuiApplication::platformName()),
           qPrintable(QApplication::style()->name()), qPrintable(m_desktop.toString()));
@@ -377,7 +379,8 @@ void TestFit::focusAndEdges() {
 }
 
 // The palette the desktop gives reaches both windows and a message box alike,
-// and it is dark where the desktop is (ZD_EXPECT_DARK).
+// and it is dark where the desktop is (ZD_EXPECT_DARK), of high contrast
+// where it asks for that (ZD_EXPECT_CONTRAST).
 void TestFit::desktopPaletteEverywhere() {
     const QColor window = QApplication::palette().color(QPalette::Window);
     Session s;
@@ -402,6 +405,8 @@ void TestFit::desktopPaletteEverywhere() {
     QVERIFY2(contrast::ratio(inBox, window) < 1.2, qPrintable(inBox.name()));
     if (qEnvironmentVariableIsSet("ZD_EXPECT_DARK"))
         QVERIFY2(contrast::ratio(window, Qt::black) < 3, qPrintable(window.name()));
+    if (qEnvironmentVariableIsSet("ZD_EXPECT_CONTRAST"))
+        QVERIFY(contrast::ratio(window, QApplication::palette().color(QPalette::WindowText)) >= 15);
 }
 
 QTEST_MAIN(TestFit)

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+#include "desktopcolours.h"
+
+#include "visiblefocus.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QPalette>
+
+namespace {
+
+constexpr char service[] = "org.freedesktop.portal.Desktop";
+constexpr char path[] = "/org/freedesktop/portal/desktop";
+constexpr char settings[] = "org.freedesktop.portal.Settings";
+// Long enough for a portal that is running; one that D-Bus has to start
+// first is not waited for, and is heard from when its settings change.
+constexpr int answerWithin = 300; // ms
+
+QVariant unwrapped(QVariant value) {
+    while (value.canConvert<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+
+// False once the portal has not answered in time: then it is not asked again
+// before it speaks.
+bool answering = true;
+
+QVariant read(const char* group, const char* key) {
+    if (!answering)
+        return {};
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(service), QLatin1String(path),
+                                       QLatin1String(settings), QStringLiteral("Read"));
+    call << QLatin1String(group) << QLatin1String(key);
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, answerWithin);
+    if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply")
+        answering = false;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return unwrapped(reply.arguments().constFirst());
+}
+
+bool isDark(const QPalette& p) {
+    return contrast::ratio(p.color(QPalette::Window), Qt::black) <
+           contrast::ratio(p.color(QPalette::Window), Qt::white);
+}
+
+class Follower : public QObject {
+    Q_OBJECT
+public:
+    explicit Follower(QObject* parent)
+        : QObject(parent)
+        , m_themes(QApplication::palette()) {
+        m_dark = read("org.freedesktop.appearance", "color-scheme").toUInt() == 1;
+        m_high = read("org.gnome.desktop.a11y.interface", "high-contrast").toBool() ||
+                 read("org.freedesktop.appearance", "contrast").toUInt() == 1;
+        QDBusConnection::sessionBus().connect(QLatin1String(service), QLatin1String(path),
+                                              QLatin1String(settings),
+                                              QStringLiteral("SettingChanged"), this,
+                                              SLOT(settingChanged(QString, QString, QDBusVariant)));
+        apply();
+    }
+
+private Q_SLOTS:
+    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+        answering = true;
+        const QVariant v = unwrapped(value.variant());
+        if (group == u"org.freedesktop.appearance" && key == u"color-scheme")
+            m_dark = v.toUInt() == 1;
+        else if (group == u"org.gnome.desktop.a11y.interface" && key == u"high-contrast")
+            m_high = v.toBool();
+        else if (group == u"org.freedesktop.appearance" && key == u"contrast")
+            m_high = v.toUInt() == 1;
+        else
+            return;
+        apply();
+    }
+
+private:
+    void apply() {
+        QPalette p = m_themes;
+        if (m_dark && !isDark(p))
+            p = colours::darkened(p);
+        if (m_high)
+            p = colours::highContrast(p);
+        QApplication::setPalette(p);
+    }
+
+    QPalette m_themes; // as Qt's theme gave it
+    bool m_dark = false;
+    bool m_high = false;
+};
+
+QColor turned(const QColor& c) {
+    float h, s, l, a;
+    c.getHslF(&h, &s, &l, &a);
+    // Not quite black and white: the darkest and lightest tenth is left out,
+    // as dark styles do.
+    return QColor::fromHslF(h, s, 0.1f + 0.8f * (1.0f - l), a);
+}
+
+constexpr QPalette::ColorRole allRoles[] = {
+    QPalette::WindowText,  QPalette::Button,      QPalette::Light,
+    QPalette::Midlight,    QPalette::Dark,        QPalette::Mid,
+    QPalette::Text,        QPalette::BrightText,  QPalette::ButtonText,
+    QPalette::Base,        QPalette::Window,      QPalette::Shadow,
+    QPalette::Link,        QPalette::LinkVisited, QPalette::AlternateBase,
+    QPalette::ToolTipBase, QPalette::ToolTipText, QPalette::PlaceholderText,
+};
+
+} // namespace
+
+void followDesktopColours() {
+    // With no session bus named, D-Bus would start one of its own for the
+    // program (autolaunch), which outlives it.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+        !QDBusConnection::sessionBus().isConnected())
+        return;
+    new Follower(QCoreApplication::instance());
+}
+
+namespace colours {
+
+QPalette darkened(const QPalette& light) {
+    QPalette dark = light;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : allRoles)
+            dark.setColor(group, role, turned(light.color(group, role)));
+    // A light palette's shades run from light to dark; turned over they
+    // would run the wrong way, so they change places.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Light, turned(light.color(group, QPalette::Dark)));
+        dark.setColor(group, QPalette::Dark, turned(light.color(group, QPalette::Light)));
+        dark.setColor(group, QPalette::Midlight, turned(light.color(group, QPalette::Mid)));
+        dark.setColor(group, QPalette::Mid, turned(light.color(group, QPalette::Midlight)));
+        dark.setColor(group, QPalette::Shadow, QColor(Qt::black));
+    }
+    return dark;
+}
+
+QPalette highContrast(const QPalette& palette) {
+    const bool dark = isDark(palette);
+    const QColor back = dark ? Qt::black : Qt::white;
+    const QColor fore = dark ? Qt::white : Qt::black;
+    QPalette p = palette;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button,
+                          QPalette::AlternateBase, QPalette::ToolTipBase})
+            p.setColor(group, role, back);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                          QPalette::ToolTipText, QPalette::BrightText, QPalette::Light,
+                          QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            p.setColor(group, role, fore);
+        const QColor selection =
+            contrast::reaching(palette.color(group, QPalette::Highlight), fore, {back}, 4.5);
+        p.setColor(group, QPalette::Highlight, selection);
+        p.setColor(group, QPalette::HighlightedText,
+                   contrast::ratio(selection, Qt::black) > contrast::ratio(selection, Qt::white)
+                       ? Qt::black
+                       : Qt::white);
+    }
+    const QColor muted = contrast::reaching(back, fore, {back}, 4.5);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, muted);
+    return p;
+}
+
+} // namespace colours
+
+#include "desktopcolours.moc"
