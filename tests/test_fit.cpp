@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
@@ -105,9 +106,20 @@ QColor at(const QImage& image, QPoint p) {
 }
 
 // What the widget shows, a pixel of the image to each of its own pixels
-// however many the screen has.
+// however many the screen has. On a real display it is a screenshot: the
+// window's pixels as the X server holds them.
 QImage shot(QWidget* w) {
-    return w->grab().toImage().scaled(w->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (QGuiApplication::platformName() == u"offscreen")
+        return w->grab().toImage().scaled(w->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QWidget* window = w->window();
+    window->repaint();
+    QCoreApplication::processEvents();
+    QTest::qWait(20); // the X server has the pixels once Qt has flushed them
+    const QImage whole = w->screen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .scaled(window->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return whole.copy(QRect(w->mapTo(window, QPoint()), w->size()));
 }
 
 // The palettes a desktop hands a program: Qt's light one, GNOME's dark one
