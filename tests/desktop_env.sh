@@ -21,7 +21,6 @@ export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_CONFIG_HOME/gtk-3.0" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP KDE_SESSION_VERSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
-unset QT_FONT_DPI QT_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 
 gtk() { printf '[Settings]\n%s\n' "$@" > "$XDG_CONFIG_HOME/gtk-3.0/settings.ini"; }
 gnome() { export XDG_CURRENT_DESKTOP=GNOME; gtk "$@"; }
