@@ -160,6 +160,7 @@ private Q_SLOTS:
     void initTestCase();
     void textWhole_data();
     void textWhole();
+    void growsWithTheFont();
     void enterStartsGame_data();
     void enterStartsGame();
     void focusAndEdges_data();
@@ -281,6 +282,22 @@ void TestFit::textWhole() {
                 QCOMPARE(box->font(), boxFont);
             }
     QApplication::setFont(m_desktop);
+}
+
+// A font the desktop changes while the game runs grows the windows at once,
+// and they stay fixed at their new size.
+void TestFit::growsWithTheFont() {
+    Session s;
+    const QSize before = s.options.size();
+    QFont large = m_desktop;
+    large.setPointSizeF(std::max(m_desktop.pointSizeF(), 9.0) * 2);
+    QApplication::setFont(large);
+    QTRY_VERIFY(s.options.width() > before.width());
+    QCOMPARE(s.options.minimumSize(), s.options.maximumSize());
+    for (QComboBox* list : s.options.findChildren<QComboBox*>())
+        QVERIFY2(listShortfall(list) <= 0, qPrintable(list->objectName()));
+    QApplication::setFont(m_desktop);
+    QTRY_COMPARE(s.options.size(), before);
 }
 
 void TestFit::enterStartsGame_data() {
