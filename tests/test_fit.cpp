@@ -161,6 +161,7 @@ private Q_SLOTS:
     void textWhole_data();
     void textWhole();
     void growsWithTheFont();
+    void longerWordShrinksOnlyItself();
     void enterStartsGame_data();
     void enterStartsGame();
     void focusAndEdges_data();
@@ -298,6 +299,28 @@ void TestFit::growsWithTheFont() {
         QVERIFY2(listShortfall(list) <= 0, qPrintable(list->objectName()));
     QApplication::setFont(m_desktop);
     QTRY_COMPARE(s.options.size(), before);
+}
+
+// A word of a player's own list longer than any category shows whole in a
+// smaller font; the next word has the window's font again, whatever font the
+// window is given later.
+void TestFit::longerWordShrinksOnlyItself() {
+    Session s;
+    QVERIFY(s.startWithEnter());
+    Form2* game = s.game();
+    QLineEdit* box = s.box("txtScrambled");
+    game->setText(GameView::Box::Scrambled, QString(16, u'm'));
+    QVERIFY(box->font().pointSizeF() < game->font().pointSizeF());
+    game->setText(GameView::Box::Scrambled, QString(10, u'm'));
+    QCOMPARE(box->font(), game->font());
+    QVERIFY(showsWhole(box, QString(10, u'm')));
+    // and follows the window's font when the desktop changes it
+    QFont large = m_desktop;
+    large.setPointSizeF(std::max(m_desktop.pointSizeF(), 9.0) * 1.5);
+    QApplication::setFont(large);
+    QCOMPARE(box->font(), game->font());
+    QTRY_VERIFY(showsWhole(box, QString(10, u'm')));
+    QApplication::setFont(m_desktop);
 }
 
 void TestFit::enterStartsGame_data() {

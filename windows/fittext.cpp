@@ -77,7 +77,9 @@ bool listFits(const QComboBox* list, QSize size) {
 
 bool boxFits(const QLineEdit* box, QSize size) {
     const int letters = box->property(lettersKey).toInt();
-    if (letters > 0 && fit::widestWord(box->font(), letters) > fit::textRoom(box, size))
+    // The window's font: a box may shrink its own for a word longer still.
+    const QFont font = box->parentWidget()->font();
+    if (letters > 0 && fit::widestWord(font, letters) > fit::textRoom(box, size))
         return false;
     return box->sizeHint().height() <= size.height();
 }

@@ -145,6 +145,11 @@ void Form2::fitScrambledWord() {
     QFont font = this->font();
     const int room = fit::textRoom(txtScrambled, txtScrambled->size());
     const QString word = txtScrambled->text();
+    if (QFontMetrics(font).horizontalAdvance(word) <= room) {
+        // The window's font again, and whatever font it is given later.
+        txtScrambled->setFont(QFont());
+        return;
+    }
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(word) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     txtScrambled->setFont(font);
