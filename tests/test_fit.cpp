@@ -122,6 +122,29 @@ QImage shot(QWidget* w) {
     return whole.copy(QRect(w->mapTo(window, QPoint()), w->size()));
 }
 
+// The ring's two lines, along the top and the bottom, against the face just
+// inside it.
+double ringAgainstFace(const QImage& focused) {
+    const int w = focused.width(), h = focused.height();
+    double worst = 21;
+    for (int x = 4; x < w - 4; ++x)
+        for (int y : {2, 3, h - 4, h - 3}) {
+            const int inside = y < h / 2 ? 5 : h - 6;
+            worst = std::min(worst, contrast::ratio(at(focused, {x, y}), at(focused, {x, inside})));
+        }
+    return worst;
+}
+
+// A small button's caption comes close to the top and bottom of the ring:
+// its left side against the face just inside it.
+double ringBesideCaption(const QImage& focused) {
+    double worst = 21;
+    for (int y = 5; y < focused.height() - 5; ++y)
+        for (int x : {2, 3})
+            worst = std::min(worst, contrast::ratio(at(focused, {x, y}), at(focused, {5, y})));
+    return worst;
+}
+
 // The palettes a desktop hands a program: Qt's light one, GNOME's dark one
 // (as Qt's gtk3 theme gives it), and a black high-contrast scheme.
 QPalette named(const QString& name) {
@@ -383,15 +406,12 @@ void TestFit::focusAndEdges() {
         other->setFocus();
         const QImage plain = shot(control);
         const int w = focused.width(), h = focused.height();
-        double worstChange = 21, worstInside = 21;
+        double worstChange = 21;
         for (int x = 4; x < w - 4; ++x)
-            for (int y : {2, 3, h - 4, h - 3}) {
+            for (int y : {2, 3, h - 4, h - 3})
                 worstChange =
                     std::min(worstChange, contrast::ratio(at(focused, {x, y}), at(plain, {x, y})));
-                const int inside = y < h / 2 ? 5 : h - 6;
-                worstInside = std::min(
-                    worstInside, contrast::ratio(at(focused, {x, y}), at(focused, {x, inside})));
-            }
+        const double worstInside = ringAgainstFace(focused);
         QVERIFY2(worstChange >= 3, qPrintable(QStringLiteral("%1: ring %2:1 against unfocused")
                                                   .arg(control->objectName())
                                                   .arg(worstChange)));
@@ -430,7 +450,8 @@ void TestFit::focusAndEdges() {
         QApplication::setPalette(usual);
 }
 
-// The palette the desktop gives reaches both windows and a message box alike,
+// The palette the desktop gives reaches both windows and a message box alike
+// (whose focused button has the ring),
 // and it is dark where the desktop is (ZD_EXPECT_DARK), of high contrast
 // where it asks for that (ZD_EXPECT_CONTRAST).
 void TestFit::desktopPaletteEverywhere() {
@@ -444,16 +465,23 @@ void TestFit::desktopPaletteEverywhere() {
     QVERIFY(looks(s.game()));
     QtMessages messages([&s] { return s.game(); });
     QColor inBox;
+    double okRing = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         inBox = shot(box).pixelColor(2, box->height() / 2);
+        // its button focused, with the ring
+        box->activateWindow();
+        auto* ok = box->findChild<QPushButton*>();
+        if (QTest::qWaitForWindowActive(box) && ok && ok->hasFocus())
+            okRing = ringBesideCaption(shot(ok));
         box->accept();
     });
     messages.showMessage(QStringLiteral("that is correct"), QStringLiteral("Correct"),
                          MessageKind::Ok);
     QVERIFY(inBox.isValid());
+    QVERIFY2(okRing >= 3, qPrintable(QStringLiteral("OK's ring %1:1").arg(okRing)));
     QVERIFY2(contrast::ratio(inBox, window) < 1.2, qPrintable(inBox.name()));
     if (qEnvironmentVariableIsSet("ZD_EXPECT_DARK"))
         QVERIFY2(contrast::ratio(window, Qt::black) < 3, qPrintable(window.name()));

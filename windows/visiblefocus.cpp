@@ -143,7 +143,12 @@ public:
         }
         drawWithRing<QStyleOptionButton>(
             option, painter, false, [&](const QStyleOption* o, QPainter* p, bool onWidget) {
-                QProxyStyle::drawControl(element, o, p, onWidget ? widget : nullptr);
+                // The face alone, without the caption and icon, to read
+                // the colours beside the ring from.
+                if (onWidget)
+                    QProxyStyle::drawControl(element, o, p, widget);
+                else
+                    QProxyStyle::drawControl(CE_PushButtonBevel, o, p, nullptr);
             });
     }
 
