@@ -3,7 +3,9 @@
 
 // A desktop portal that reports only a colour scheme and GNOME's
 // high-contrast switch, on the session bus, for the tests of following the
-// desktop's colours. Writes READY_FILE once it has its name.
+// desktop's colours. Writes READY_FILE once it has its name. Its Change
+// method (not the portal's) sets a new colour scheme and says so, as the
+// portal does when the player picks another.
 // Usage: fake_portal COLOR_SCHEME(0|1|2) HIGH_CONTRAST(0|1) READY_FILE
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -28,6 +30,15 @@ public Q_SLOTS:
         return QDBusVariant(QVariant::fromValue(QDBusVariant(0u)));
     }
 
+    void Change(uint scheme) {
+        m_scheme = scheme;
+        Q_EMIT SettingChanged(QStringLiteral("org.freedesktop.appearance"),
+                              QStringLiteral("color-scheme"), QDBusVariant(scheme));
+    }
+
+Q_SIGNALS:
+    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
 private:
     uint m_scheme;
     bool m_high;
@@ -40,7 +51,7 @@ int main(int argc, char* argv[]) {
     Settings settings(QByteArray(argv[1]).toUInt(), QByteArray(argv[2]) == "1");
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
-                            QDBusConnection::ExportAllSlots) ||
+                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) ||
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
         qFatal("fake_portal: %s", qPrintable(bus.lastError().message()));
     QFile ready(QString::fromLocal8Bit(argv[3]));

@@ -54,8 +54,7 @@ class Follower : public QObject {
     Q_OBJECT
 public:
     explicit Follower(QObject* parent)
-        : QObject(parent)
-        , m_themes(QApplication::palette()) {
+        : QObject(parent) {
         m_dark = read("org.freedesktop.appearance", "color-scheme").toUInt() == 1;
         m_high = read("org.gnome.desktop.a11y.interface", "high-contrast").toBool() ||
                  read("org.freedesktop.appearance", "contrast").toUInt() == 1;
@@ -82,18 +81,29 @@ private Q_SLOTS:
     }
 
 private:
+    // Starts from the palette Qt's theme gives, and sets one only where it
+    // changes that: a palette set by the program is one Qt no longer
+    // replaces when the theme changes (Qt 6.5 and later follow the scheme).
     void apply() {
-        QPalette p = m_themes;
+        if (m_applied) {
+            // An empty palette: Qt's theme's own again, and following it.
+            QApplication::setPalette(QPalette());
+            m_applied = false;
+        }
+        if (!m_high && !(m_dark && !isDark(QApplication::palette())))
+            return;
+        QPalette p = QApplication::palette();
         if (m_dark && !isDark(p))
             p = colours::darkened(p);
         if (m_high)
             p = colours::highContrast(p);
         QApplication::setPalette(p);
+        m_applied = true;
     }
 
-    QPalette m_themes; // as Qt's theme gave it
     bool m_dark = false;
     bool m_high = false;
+    bool m_applied = false;
 };
 
 QColor turned(const QColor& c) {
