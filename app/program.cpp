@@ -3,8 +3,10 @@
 
 #include "program.h"
 
+#include "desktopcolours.h"
 #include "faults.h"
 #include "fixedsize.h"
+#include "visiblefocus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -96,4 +98,6 @@ void setUpApplication(Faults& faults) {
     // only the options window's close box or the end of a game ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     keepMessageBoxesAtSize(faults, *QCoreApplication::instance());
+    followDesktopColours(faults);
+    useVisibleFocus();
 }

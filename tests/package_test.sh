@@ -45,7 +45,9 @@ for p in libqt6widgets6 libqt6gui6 libsdl2-2.0 libasound2; do
   [[ "$depends" == *"$p"* ]] || fail "Depends lacks $p: $depends"
 done
 
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "qt6-wayland, qt6-gtk-platformtheme" ] ||
+  fail "Recommends is not qt6-wayland, qt6-gtk-platformtheme: $recommends"
 
 dpkg-deb -x "$deb" "$root/unpacked"
 u="$root/unpacked/usr"

@@ -7,7 +7,8 @@
 # the same moment, or in another root of this machine that shares its
 # abstract sockets, never land on one display. xvfb-run -a guesses the number
 # from lock files, which races with the first and cannot see the second.
-# Usage: with-xvfb.sh COMMAND [ARG...]
+# Usage: with-xvfb.sh COMMAND [ARG...]; ZD_XVFB_SCREEN sets the screen
+# (default 1024x768x24).
 set -euo pipefail
 dir=$(mktemp -d)
 server=
@@ -31,7 +32,7 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 flock "$held"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" {held}<&- &
+Xvfb -displayfd 3 -screen 0 "${ZD_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$dir/display" 2>"$dir/log" {held}<&- &
 server=$!
 for _ in $(seq 300); do
   [ -s "$dir/display" ] && break

@@ -23,6 +23,17 @@ public:
         , m_window(window)
         , m_size(size)
         , m_reshow(reshow) {
+        setObjectName(QLatin1String(name));
+        hold(size);
+        watch(m_window);
+        watchMinimise();
+    }
+
+    static constexpr char name[] = "staysAtSize";
+
+    // The size may change later: the window's font asks for more room.
+    void hold(QSize size) {
+        m_size = size;
         if (wayland) {
             m_window->setMinimumSize(size);
             unpin();
@@ -30,8 +41,6 @@ public:
         } else {
             m_window->setFixedSize(size);
         }
-        watch(m_window);
-        watchMinimise();
     }
 
 protected:
@@ -151,7 +160,11 @@ protected:
 } // namespace
 
 void keepFixedSize(Faults& faults, QWidget* window, QSize size) {
-    new StaysAtSize(faults, window, size, true);
+    if (auto* kept = window->findChild<QObject*>(QLatin1String(StaysAtSize::name),
+                                                 Qt::FindDirectChildrenOnly))
+        static_cast<StaysAtSize*>(kept)->hold(size);
+    else
+        new StaysAtSize(faults, window, size, true);
 }
 
 void keepMessageBoxesAtSize(Faults& faults, QCoreApplication& app) {

@@ -14,7 +14,7 @@ class QWidget;
 // button the compositor or Qt draws, a keyboard shortcut, a script), is
 // undone, and so is a resize, so the window returns to its normal state at
 // its own size. A window minimised by the button Qt draws under Wayland
-// shows itself again.
+// shows itself again. Called again, it gives the window its new size.
 //
 // Under X11 the window manager is told the size is fixed and offers neither.
 // Under Wayland the window only gets a minimum size. A compositor may send

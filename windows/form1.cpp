@@ -7,9 +7,10 @@
 #include "declarations.h"
 #include "faults.h"
 #include "feedback.h"
-#include "fixedsize.h"
+#include "fittext.h"
 #include "layout.h"
 #include "options.h"
+#include "windowkeys.h"
 #include "wrappingbutton.h"
 
 #include <QCloseEvent>
@@ -41,8 +42,6 @@ form1::form1(Declarations& state, StartGame start, MessageService& messages, Fau
     , m_messages(messages) {
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("set options"));
-    keepFixedSize(faults, this, twipsSize(4680, 3195));
-
     LblLength =
         makeLabel(this, "LblLength", QStringLiteral("category"), twips(240, 240, 1215, 255), true);
     cmbLength = list(faults, this, "cmbLength", twips(240, 1080, 2055, 315), LblLength);
@@ -65,6 +64,8 @@ form1::form1(Declarations& state, StartGame start, MessageService& messages, Fau
     cmbLength->setFocus();
 
     Form_Load();
+    enterPressesDefault(faults, this);
+    fitToText(faults, this, QSize(4680, 3195));
 }
 
 form1::~form1() = default;

@@ -5,7 +5,7 @@
 
 #include "accessibility.h"
 #include "faults.h"
-#include "fixedsize.h"
+#include "fittext.h"
 #include "layout.h"
 
 #include <QCloseEvent>
@@ -13,10 +13,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
+
+namespace {
+
+// The longest words of any list, those of the "10 letters" category.
+constexpr int longestWord = 10;
+
+QString progressText(int timeLeft, int solved, int goal) {
+    return QStringLiteral("Time left %1:%2    Solved %3 of %4")
+        .arg(timeLeft / 60)
+        .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
+        .arg(solved)
+        .arg(goal);
+}
+
+} // namespace
 
 Form2::Form2(Game& game, Faults& faults)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -24,8 +37,6 @@ Form2::Form2(Game& game, Faults& faults)
     setObjectName(QStringLiteral("Form2"));
     accessibility::mainWindow(this);
     setWindowTitle(QStringLiteral("Game In progress"));
-    keepFixedSize(faults, this, twipsSize(4680, 3195));
-
     lblWord = makeLabel(this, "lblWord", QStringLiteral("Scrambled Word"),
                         twips(240, 240, 1215, 615), true);
 
@@ -72,6 +83,11 @@ Form2::Form2(Game& game, Faults& faults)
     tmrTime->setObjectName(QStringLiteral("tmrTime"));
     tmrTime->setInterval(1000);
     connectGuarded(faults, tmrTime, &QTimer::timeout, this, [this] { tmrTime_Timer(); });
+
+    fit::holdsWords(txtScrambled, longestWord);
+    fit::holdsWords(txtAnswer, longestWord);
+    fit::willShow(lblProgress, progressText(300, 50, 50));
+    fitToText(faults, this, QSize(4680, 3195));
 }
 
 void Form2::cmdAnswer_Click() {
@@ -106,20 +122,18 @@ void Form2::setText(Box b, const QString& text) {
         fitScrambledWord();
 }
 
-// The box is narrow for the longest words at the usual font: the font shrinks
-// until the whole word shows, so the player never has to scroll through the
-// letters.
+// The box holds the longest word of any category whole; a word of a
+// player's own list may be longer still: the font shrinks until the whole
+// word shows, so the player never has to scroll through the letters.
 void Form2::fitScrambledWord() {
     QFont font = this->font();
-    QStyleOptionFrame option;
-    option.initFrom(txtScrambled);
-    option.lineWidth =
-        txtScrambled->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, txtScrambled);
-    const int room = txtScrambled->style()
-                         ->subElementRect(QStyle::SE_LineEditContents, &option, txtScrambled)
-                         .width() -
-                     4; // the line edit's own margin of 2 pixels each side
+    const int room = fit::textRoom(txtScrambled, txtScrambled->size());
     const QString word = txtScrambled->text();
+    if (QFontMetrics(font).horizontalAdvance(word) <= room) {
+        // The window's font again, and whatever font it is given later.
+        txtScrambled->setFont(QFont());
+        return;
+    }
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(word) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     txtScrambled->setFont(font);
@@ -162,11 +176,7 @@ void Form2::hideGame() {
 }
 
 void Form2::showProgress(int timeLeft, int solved, int goal) {
-    lblProgress->setText(QStringLiteral("Time left %1:%2    Solved %3 of %4")
-                             .arg(timeLeft / 60)
-                             .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
-                             .arg(solved)
-                             .arg(goal));
+    lblProgress->setText(progressText(timeLeft, solved, goal));
 }
 
 void Form2::announce(const QString& text) {

@@ -3,8 +3,40 @@
 
 #include "wrappingbutton.h"
 
+#include <QFontMetricsF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+} // namespace
+
+QRect WrappingButton::captionArea(const QStyleOptionButton& option) const {
+    return style()
+        ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+        .adjusted(2, 0, -2, 0);
+}
+
+bool WrappingButton::captionFits(QSize size) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(), size);
+    const QRect area = captionArea(option);
+    const QFontMetricsF metrics(font());
+    // Half a letter's room each side and half a line above and below.
+    const qreal across = metrics.averageCharWidth();
+    const qreal down = metrics.height();
+    for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
+        if (std::ceil(metrics.horizontalAdvance(word) + across) > area.width())
+            return false;
+    const QRectF lines =
+        metrics.boundingRect(QRectF(0, 0, area.width() - across, 1e6), flags, text());
+    return std::ceil(lines.height() + down) <= area.height();
+}
 
 void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
@@ -13,9 +45,6 @@ void WrappingButton::paintEvent(QPaintEvent*) {
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-
-    const QRect area =
-        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                         isEnabled(), caption, QPalette::ButtonText);
+    painter.drawItemText(captionArea(option), flags, palette(), isEnabled(), caption,
+                         QPalette::ButtonText);
 }

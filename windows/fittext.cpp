@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+#include "fittext.h"
+
+#include "faults.h"
+#include "fixedsize.h"
+#include "layout.h"
+#include "wrappingbutton.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+
+#include <cmath>
+
+namespace {
+
+constexpr char widestKey[] = "fitWidestText";
+constexpr char lettersKey[] = "fitLetters";
+constexpr char scaleKey[] = "fitScale";
+
+// A step small enough that no control gets more room than a pixel or two
+// beyond what it needs.
+constexpr double step = 1.0 / 64;
+// Far beyond any font a player would read a game in: the search ends there.
+constexpr double largest = 8;
+
+int width(const QFontMetricsF& metrics, const QString& text) {
+    return int(std::ceil(metrics.horizontalAdvance(text)));
+}
+
+bool labelFits(const QLabel* label, QSize size) {
+    const QVariant widest = label->property(widestKey);
+    const QString text = widest.isValid() ? widest.toString() : label->text();
+    if (text.isEmpty())
+        return true;
+    const QFontMetricsF metrics(label->font());
+    if (!label->wordWrap())
+        return width(metrics, text) <= size.width() && metrics.height() <= size.height();
+    // A word wider than the label is not broken: it would run past the edge.
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        if (width(metrics, word) > size.width())
+            return false;
+    const QRectF lines =
+        metrics.boundingRect(QRectF(0, 0, size.width(), largest * 1000),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return std::ceil(lines.height()) <= size.height();
+}
+
+// Every entry must show whole when the list is closed; the open list is at
+// least as wide as the closed one and draws its entries with less margin.
+bool listFits(const QComboBox* list, QSize size) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = QRect(QPoint(), size);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    const QFontMetricsF metrics(list->font());
+    if (std::ceil(metrics.height()) > field.height())
+        return false;
+    // The closed list draws its entry one pixel in from each side of the field.
+    for (int i = 0; i < list->count(); ++i)
+        if (width(metrics, list->itemText(i)) + 2 > field.width())
+            return false;
+    return true;
+}
+
+bool boxFits(const QLineEdit* box, QSize size) {
+    const int letters = box->property(lettersKey).toInt();
+    // The window's font: a box may shrink its own for a word longer still.
+    const QFont font = box->parentWidget()->font();
+    if (letters > 0 && fit::widestWord(font, letters) > fit::textRoom(box, size))
+        return false;
+    return box->sizeHint().height() <= size.height();
+}
+
+bool buttonFits(const QPushButton* button, QSize size) {
+    if (const auto* wrapping = qobject_cast<const WrappingButton*>(button))
+        return wrapping->captionFits(size);
+    const QSize hint = button->sizeHint();
+    return hint.width() <= size.width() && hint.height() <= size.height();
+}
+
+bool fits(const QWidget* control, QSize size) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return labelFits(label, size);
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return listFits(list, size);
+    if (const auto* box = qobject_cast<const QLineEdit*>(control))
+        return boxFits(box, size);
+    if (const auto* button = qobject_cast<const QPushButton*>(control))
+        return buttonFits(button, size);
+    return true;
+}
+
+QRect scaled(QRect r, double scale) {
+    const int left = int(std::lround(r.left() * scale));
+    const int top = int(std::lround(r.top() * scale));
+    const int right = int(std::lround((r.left() + r.width()) * scale));
+    const int bottom = int(std::lround((r.top() + r.height()) * scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+class TextFit : public GuardedFilter {
+public:
+    TextFit(Faults& faults, QWidget* window, QSize client)
+        : GuardedFilter(faults, window)
+        , m_window(window)
+        , m_client(client) {
+        setObjectName(QLatin1String(name));
+        for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isWindow())
+                m_grid.insert(control, control->geometry());
+        watch(window);
+    }
+
+    static constexpr char name[] = "textFit";
+
+    void apply() {
+        m_pending = false;
+        double scale = 1;
+        while (scale < largest && !allFit(scale))
+            scale += step;
+        for (auto it = m_grid.cbegin(); it != m_grid.cend(); ++it)
+            it.key()->setGeometry(scaled(it.value(), scale));
+        m_window->setProperty(scaleKey, scale);
+        keepFixedSize(faults(), m_window, scaled(QRect(QPoint(), m_client), scale).size());
+    }
+
+protected:
+    bool filter(QObject* watched, QEvent* event) override {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            // The style has polished the controls by now, and may have
+            // given them fonts or margins of its own.
+            apply();
+            break;
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            // The controls hear of a new font after their window does.
+            if (!m_pending) {
+                m_pending = true;
+                later(faults(), this, [this] { apply(); });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool allFit(double scale) const {
+        for (auto it = m_grid.cbegin(); it != m_grid.cend(); ++it)
+            if (!fits(it.key(), scaled(it.value(), scale).size()))
+                return false;
+        return true;
+    }
+
+    QWidget* m_window;
+    QSize m_client;
+    QHash<QWidget*, QRect> m_grid; // each control's rectangle at 96 dpi
+    bool m_pending = false;
+};
+
+} // namespace
+
+void fitToText(Faults& faults, QWidget* window, QSize clientTwips) {
+    auto* fit = static_cast<TextFit*>(
+        window->findChild<QObject*>(QLatin1String(TextFit::name), Qt::FindDirectChildrenOnly));
+    if (!fit)
+        fit = new TextFit(faults, window, twipsSize(clientTwips.width(), clientTwips.height()));
+    fit->apply();
+}
+
+namespace fit {
+
+void willShow(QLabel* label, const QString& widest) {
+    label->setProperty(widestKey, widest);
+}
+
+void holdsWords(QLineEdit* box, int letters) {
+    box->setProperty(lettersKey, letters);
+}
+
+int widestWord(const QFont& font, int letters) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    const auto consider = [&](char16_t c) {
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(c)));
+    };
+    for (char16_t c = u'a'; c <= u'z'; ++c)
+        consider(c);
+    for (char16_t c = 0xdf; c <= 0xff; ++c)
+        if (c != 0xf7) // the division sign, the one non-letter there
+            consider(c);
+    return int(std::ceil(widest * letters));
+}
+
+int textRoom(const QLineEdit* box, QSize size) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = QRect(QPoint(), size);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    constexpr int lineEditMargin = 2; // QLineEdit's own, each side
+    constexpr int caret = 1;
+    return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin - caret;
+}
+
+double scaleOf(const QWidget* window) {
+    const QVariant scale = window->property(scaleKey);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+} // namespace fit

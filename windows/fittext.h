@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class Faults;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The windows are drawn on the twips grid at 96 dpi with the usual 9-point
+// font; a player's font may be larger or wider. fitToText scales that grid,
+// every control's rectangle and the window's client area alike, by the one
+// factor (never below 1) at which the text of every control shows whole: the
+// labels, the buttons, each entry of a list closed and open, and in a text box
+// the widest word it is meant to hold. The arrangement stays as it is, only
+// larger; the window keeps the new size as its one size (keepFixedSize), and
+// is fitted again when its font or style changes.
+//
+// Call it once the controls are placed at their 96-dpi rectangles and the
+// lists are filled.
+void fitToText(Faults& faults, QWidget* window, QSize clientTwips);
+
+namespace fit {
+
+// A label whose text changes while it is shown: it must fit `widest`, the
+// widest text it will be given.
+void willShow(QLabel* label, const QString& widest);
+
+// A text box that must show a whole word of `letters` letters, whatever the
+// letters are.
+void holdsWords(QLineEdit* box, int letters);
+
+// The widest word of `letters` letters in that font: as many of its widest
+// lowercase letter as that. Lists are lowercase words in the system's 8-bit
+// character set; the Latin-1 letters are as wide as any of them.
+int widestWord(const QFont& font, int letters);
+
+// The width a line edit has for its text without scrolling it: its contents
+// rectangle less the margins the line edit keeps inside it, and a pixel for
+// the caret after the last letter.
+int textRoom(const QLineEdit* box, QSize size);
+
+// The factor the window was last fitted at (1 before any fitting).
+double scaleOf(const QWidget* window);
+
+} // namespace fit

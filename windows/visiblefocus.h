@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QColor>
+#include <QList>
+
+// Focus that shows on every control from the moment a window opens, and text
+// boxes whose edge stands out from the window, in whatever palette the
+// desktop gives: light, dark or high contrast. The desktop's own style draws
+// everything else as it always does.
+//
+// The focused control, button, list or text box, gets a ring two pixels wide
+// on its face, just inside the style's edge; an unfocused text box gets an edge a pixel wide. Both
+// colours come from the palette (the selection colour for the ring, a shade
+// between the window and its text for the edge), moved towards black or white
+// only as far as it takes to reach 3:1 against the colours beside them (the
+// measure of non-text contrast).
+void useVisibleFocus();
+
+namespace contrast {
+
+// The contrast ratio of two colours, 1 to 21, from their relative luminance.
+double ratio(const QColor& a, const QColor& b);
+
+// `start`, or the first colour on the way from it to `towards` that has at
+// least `least` against every one of `beside`; `towards` if none has, or black
+// or white, whichever then has more.
+QColor reaching(const QColor& start, const QColor& towards, const QList<QColor>& beside,
+                double least = 3.0);
+
+} // namespace contrast
