@@ -34,9 +34,11 @@ constexpr int bytesPerSecond =
 // A playing device takes a buffer every 12 ms: one that takes none for this
 // long has stalled (its sound server stopped, its write blocked).
 constexpr auto stallGap = 300ms;
-// A stream just opened may take far longer to take its first buffers:
-// PulseAudio's null sink takes none for the first two seconds or so.
+// A stream just opened may take far longer to run: PulseAudio's idle null
+// sink takes nothing for up to two seconds. It runs once it has taken a few
+// buffers.
 constexpr auto startAllowance = 3s;
+constexpr std::uint64_t runningAfter = 4;
 // A device that takes buffers but too slowly to end the cue this long after
 // its end is no use either.
 constexpr auto overrun = 1s;
@@ -47,13 +49,29 @@ constexpr auto pollStep = 50ms;
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 void quietSdl(void*, int, SDL_LogPriority, const char*) {}
 
+// SDL3 (under sdl2-compat) never reports a device stopped: it carries on
+// with a stand-in that takes sound at the device's pace. That the device is
+// gone shows in the list of devices, which then has none.
+bool gone(SDL_AudioDeviceID device) {
+    return SDL_GetNumAudioDevices(0) == 0 || SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
+}
+
+// sdl2-compat, SDL2's API over SDL3, reports itself as 2.32.50 or later.
+bool overSdl3() {
+    SDL_version version{};
+    SDL_GetVersion(&version);
+    return version.major == 2 && version.patch >= 50;
+}
+
 // What one open device's callback plays, shared with SDL's audio thread.
 struct Line {
     std::mutex mutex;
-    std::condition_variable drained;
+    std::condition_variable taken; // a buffer has been taken
     const std::uint8_t* playing = nullptr;
     std::size_t left = 0;
     bool ended = false;        // the cue's last sample has gone to the device
+    int after = 0;             // buffers asked for since the cue's last sample
+    int lead = 1;              // buffers SDL asks for before the device plays them
     std::uint64_t buffers = 0; // buffers the device has taken
     std::uint8_t silence = 0;
 };
@@ -67,13 +85,14 @@ struct Device {
 
 // On SDL's audio thread. The thread fills a buffer, hands it to the device,
 // waits for the device, then asks for the next one: so the first call after
-// the last sample went out means that sample has reached the device.
+// the last sample went out means that sample has reached the device. SDL3
+// (under sdl2-compat) asks one buffer ahead, so there it is the second.
 void fill(void* userdata, std::uint8_t* stream, int length) noexcept {
     auto& line = *static_cast<Line*>(userdata);
     try {
         std::lock_guard lock(line.mutex);
         ++line.buffers;
-        const bool ended = line.playing && line.left == 0;
+        const bool ended = line.playing && line.left == 0 && ++line.after >= line.lead;
         const std::size_t n = std::min(std::size_t(length), line.left);
         if (n > 0) {
             std::memcpy(stream, line.playing, n);
@@ -81,10 +100,9 @@ void fill(void* userdata, std::uint8_t* stream, int length) noexcept {
             line.left -= n;
         }
         std::memset(stream + n, line.silence, std::size_t(length) - n);
-        if (ended && !line.ended) {
+        if (ended)
             line.ended = true;
-            line.drained.notify_one();
-        }
+        line.taken.notify_one();
     } catch (...) {
         std::memset(stream, line.silence, std::size_t(length));
     }
@@ -208,7 +226,7 @@ bool Worker::ready() {
         }
     }
     if (m_device) {
-        if (SDL_GetAudioDeviceStatus(m_device->id) != SDL_AUDIO_STOPPED)
+        if (!gone(m_device->id))
             return true;
         // Gone (unplugged, its server ended). SDL keeps the driver it chose
         // at start until its audio system starts again.
@@ -244,6 +262,7 @@ bool Worker::open() {
     {
         std::lock_guard lock(line->mutex); // opened paused: fill() is not called yet
         line->silence = have.silence;
+        line->lead = overSdl3() ? 2 : 1;
     }
     m_device = Device{id, std::move(line)};
     return true;
@@ -284,32 +303,40 @@ const std::vector<std::uint8_t>* Worker::load(const std::string& path) {
 
 Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
     Line& line = *m_device->line;
+    SDL_PauseAudioDevice(m_device->id, 0);
+    // A stream just opened may take a buffer, then none for a while, then
+    // run steadily (PulseAudio): played into that, a cue would have a hole.
+    // It plays silence until it runs.
+    if (m_device->fresh) {
+        std::unique_lock lock(line.mutex);
+        const std::uint64_t from = line.buffers;
+        if (!line.taken.wait_for(lock, startAllowance,
+                                 [&] { return line.buffers >= from + runningAfter; }))
+            return Outcome::Stalled;
+    }
     {
         std::lock_guard lock(line.mutex);
         line.playing = pcm.data();
         line.left = pcm.size();
         line.ended = false;
+        line.after = 0;
     }
-    SDL_PauseAudioDevice(m_device->id, 0);
     const auto start = Clock::now();
-    const auto allowance = m_device->fresh ? startAllowance : Clock::duration::zero();
     const auto limit =
-        start + std::chrono::milliseconds(1000 * pcm.size() / bytesPerSecond) + allowance + overrun;
+        start + std::chrono::milliseconds(1000 * pcm.size() / bytesPerSecond) + overrun;
     bool ended = false;
     {
         std::unique_lock lock(line.mutex);
         std::uint64_t taken = line.buffers;
         auto progress = start;
-        auto gap = m_device->fresh ? startAllowance : stallGap;
         while (!line.ended) {
             const auto now = Clock::now();
-            if (now >= limit || now - progress >= gap)
+            if (now >= limit || now - progress >= stallGap)
                 break;
-            line.drained.wait_for(lock, std::min<Clock::duration>(limit - now, pollStep));
+            line.taken.wait_for(lock, std::min<Clock::duration>(limit - now, pollStep));
             if (line.buffers != taken) {
                 taken = line.buffers;
                 progress = Clock::now();
-                gap = stallGap;
             }
         }
         ended = line.ended;

@@ -26,8 +26,10 @@ pids() { cat "$ZD_SOUND_DIR/pids" 2>/dev/null || true; }
 
 start_pipewire() {
   mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d"
-  # The graph runs at the sink's rate: nothing is resampled.
-  printf 'context.properties = { default.clock.rate = 44100 default.clock.allowed-rates = [ 44100 ] }\n' \
+  # The graph runs at the sink's rate: nothing is resampled. A quantum of
+  # at least 1024 frames keeps a machine busy with other tests from running
+  # the graph dry.
+  printf 'context.properties = { default.clock.rate = 44100 default.clock.allowed-rates = [ 44100 ] default.clock.min-quantum = 1024 }\n' \
     >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/rate.conf"
   pipewire >>"$ZD_SOUND_DIR/log" 2>&1 &
   echo $! >>"$ZD_SOUND_DIR/pids"

@@ -101,7 +101,6 @@ class TestLostDevice : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void init();
     void stalledDeviceIsReopened_data();
     void stalledDeviceIsReopened();
     void stillStalledDeviceIsSilence();
@@ -138,13 +137,8 @@ void TestLostDevice::initTestCase() {
     m_cueSeconds = m_pcm.size() / bytesPerSecond;
 }
 
-void TestLostDevice::init() {
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIODELAY", "12"); // at or below the sound's own pace
-}
-
 void TestLostDevice::useDevice(const QString& path) {
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+    useDiskDevice(path);
 }
 
 double TestLostDevice::cue(SdlSound& sound) {

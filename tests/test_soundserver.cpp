@@ -99,7 +99,6 @@ void TestSoundServer::initTestCase() {
 
 void TestSoundServer::init() {
     m_slowest = 0;
-    qunsetenv("SDL_AUDIODRIVER"); // SDL picks the server, as in a player's session
 }
 
 void TestSoundServer::cleanup() {
