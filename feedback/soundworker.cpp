@@ -35,10 +35,10 @@ constexpr int bytesPerSecond =
 // long has stalled (its sound server stopped, its write blocked).
 constexpr auto stallGap = 300ms;
 // A stream just opened may take far longer to run: PulseAudio's idle null
-// sink takes nothing for up to two seconds. It runs once it has taken a few
-// buffers.
+// sink takes nothing for up to two seconds, and PulseAudio may take one
+// buffer at once and the next only then. It runs once it has taken two.
 constexpr auto startAllowance = 3s;
-constexpr std::uint64_t runningAfter = 4;
+constexpr std::uint64_t runningAfter = 2;
 // A device that takes buffers but too slowly to end the cue this long after
 // its end is no use either.
 constexpr auto overrun = 1s;
@@ -79,7 +79,7 @@ struct Line {
 struct Device {
     SDL_AudioDeviceID id = 0;
     std::unique_ptr<Line> line; // the callback's, so it never moves
-    bool fresh = true;          // has not played a cue yet
+    bool fresh = true;          // did not run steadily yet
     std::uint64_t buffersAtLoss = 0;
 };
 
@@ -264,7 +264,19 @@ bool Worker::open() {
         line->silence = have.silence;
         line->lead = overSdl3() ? 2 : 1;
     }
+    // A stream just opened may take a buffer, then none for a while, then
+    // run steadily (PulseAudio): a cue played into that would have a hole.
+    // So it plays silence until it runs; paused, SDL keeps it running.
+    Line& running = *line;
     m_device = Device{id, std::move(line)};
+    SDL_PauseAudioDevice(id, 0);
+    {
+        std::unique_lock lock(running.mutex);
+        const std::uint64_t from = running.buffers;
+        m_device->fresh = !running.taken.wait_for(
+            lock, startAllowance, [&] { return running.buffers >= from + runningAfter; });
+    }
+    SDL_PauseAudioDevice(id, 1);
     return true;
 }
 
@@ -303,17 +315,6 @@ const std::vector<std::uint8_t>* Worker::load(const std::string& path) {
 
 Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
     Line& line = *m_device->line;
-    SDL_PauseAudioDevice(m_device->id, 0);
-    // A stream just opened may take a buffer, then none for a while, then
-    // run steadily (PulseAudio): played into that, a cue would have a hole.
-    // It plays silence until it runs.
-    if (m_device->fresh) {
-        std::unique_lock lock(line.mutex);
-        const std::uint64_t from = line.buffers;
-        if (!line.taken.wait_for(lock, startAllowance,
-                                 [&] { return line.buffers >= from + runningAfter; }))
-            return Outcome::Stalled;
-    }
     {
         std::lock_guard lock(line.mutex);
         line.playing = pcm.data();
@@ -321,22 +322,26 @@ Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
         line.ended = false;
         line.after = 0;
     }
+    SDL_PauseAudioDevice(m_device->id, 0);
     const auto start = Clock::now();
+    const auto allowance = m_device->fresh ? startAllowance : Clock::duration::zero();
     const auto limit =
-        start + std::chrono::milliseconds(1000 * pcm.size() / bytesPerSecond) + overrun;
+        start + std::chrono::milliseconds(1000 * pcm.size() / bytesPerSecond) + allowance + overrun;
     bool ended = false;
     {
         std::unique_lock lock(line.mutex);
         std::uint64_t taken = line.buffers;
         auto progress = start;
+        auto gap = m_device->fresh ? startAllowance : stallGap;
         while (!line.ended) {
             const auto now = Clock::now();
-            if (now >= limit || now - progress >= stallGap)
+            if (now >= limit || now - progress >= gap)
                 break;
             line.taken.wait_for(lock, std::min<Clock::duration>(limit - now, pollStep));
             if (line.buffers != taken) {
                 taken = line.buffers;
                 progress = Clock::now();
+                gap = stallGap;
             }
         }
         ended = line.ended;
