@@ -171,9 +171,10 @@ void TestSoundServer::cuesAreHeardWhole() {
         Recorder recorder;
         const double seconds = cue(name);
         QVERIFY2(heard(recorder.stop(), name), name);
-        // It returned only once the cue had gone to the server.
+        // It returned only once the cue had gone to the server, which takes
+        // up to a quantum (1024 frames, 23 ms) ahead of playing it.
         const double length = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(name)).size() / bytesPerSecond;
-        QVERIFY2(seconds >= length, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds >= length - 0.025, qPrintable(QString::number(seconds)));
     }
 }
 
