@@ -37,7 +37,7 @@ constexpr auto stallGap = 300ms;
 // A stream just opened may take far longer to run: PulseAudio's idle null
 // sink takes nothing for up to two seconds, and PulseAudio may take one
 // buffer at once and the next only then. It runs once it has taken two.
-constexpr auto startAllowance = 3s;
+constexpr auto startAllowance = 1500ms;
 constexpr std::uint64_t runningAfter = 2;
 // A device that takes buffers but too slowly to end the cue this long after
 // its end is no use either.
@@ -277,7 +277,10 @@ bool Worker::open() {
             lock, startAllowance, [&] { return running.buffers >= from + runningAfter; });
     }
     SDL_PauseAudioDevice(id, 1);
-    return true;
+    // Never ran: SDL3 opens a device on a sound server that has gone and
+    // leaves it silent. Starting the audio system again (ready() does, and
+    // closes this one with it) finds the server, or finds none.
+    return !m_device->fresh;
 }
 
 void Worker::reset() {
