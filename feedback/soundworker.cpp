@@ -115,7 +115,7 @@ public:
     void run();
 
 private:
-    enum class Outcome { Played, Stalled };
+    enum class Outcome { Played, Stalled, Untouched }; // Untouched: not one buffer taken
 
     void serve(const SoundRequests::Request& request);
     bool ready();
@@ -195,8 +195,18 @@ void Worker::serve(const SoundRequests::Request& request) {
     // its message, and the cue would sound over it.
     if (!pcm || pcm->empty() || Clock::now() >= request.giveUpAt)
         return;
-    if (play(*pcm) == Outcome::Played) {
+    const Outcome outcome = play(*pcm);
+    if (outcome == Outcome::Played) {
         m_device->fresh = false;
+        return;
+    }
+    if (outcome == Outcome::Untouched && overSdl3()) {
+        // SDL3 leaves the device of a PipeWire server that has gone open and
+        // silent rather than stopped. Started again, the audio system finds
+        // the server if it is back, and the cue may still be in time.
+        reset();
+        if (ready() && Clock::now() < request.giveUpAt && play(*pcm) == Outcome::Played)
+            m_device->fresh = false;
         return;
     }
     if (m_lost) {
@@ -331,9 +341,11 @@ Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
     const auto limit =
         start + std::chrono::milliseconds(1000 * pcm.size() / bytesPerSecond) + allowance + overrun;
     bool ended = false;
+    bool untouched = false;
     {
         std::unique_lock lock(line.mutex);
-        std::uint64_t taken = line.buffers;
+        const std::uint64_t before = line.buffers;
+        std::uint64_t taken = before;
         auto progress = start;
         auto gap = m_device->fresh ? startAllowance : stallGap;
         while (!line.ended) {
@@ -348,6 +360,7 @@ Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
             }
         }
         ended = line.ended;
+        untouched = !ended && line.buffers == before;
         line.playing = nullptr;
         line.left = 0;
     }
@@ -356,7 +369,7 @@ Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
     // that comes back shows it by taking buffers again.
     if (ended)
         SDL_PauseAudioDevice(m_device->id, 1);
-    return ended ? Outcome::Played : Outcome::Stalled;
+    return ended ? Outcome::Played : untouched ? Outcome::Untouched : Outcome::Stalled;
 }
 
 } // namespace
