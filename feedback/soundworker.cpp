@@ -79,7 +79,6 @@ struct Line {
 struct Device {
     SDL_AudioDeviceID id = 0;
     std::unique_ptr<Line> line; // the callback's, so it never moves
-    bool fresh = true;          // did not run steadily yet
     std::uint64_t buffersAtLoss = 0;
 };
 
@@ -196,17 +195,15 @@ void Worker::serve(const SoundRequests::Request& request) {
     if (!pcm || pcm->empty() || Clock::now() >= request.giveUpAt)
         return;
     const Outcome outcome = play(*pcm);
-    if (outcome == Outcome::Played) {
-        m_device->fresh = false;
+    if (outcome == Outcome::Played)
         return;
-    }
     if (outcome == Outcome::Untouched && overSdl3()) {
         // SDL3 leaves the device of a PipeWire server that has gone open and
         // silent rather than stopped. Started again, the audio system finds
         // the server if it is back, and the cue may still be in time.
         reset();
-        if (ready() && Clock::now() < request.giveUpAt && play(*pcm) == Outcome::Played)
-            m_device->fresh = false;
+        if (ready() && Clock::now() < request.giveUpAt)
+            play(*pcm);
         return;
     }
     if (m_lost) {
@@ -280,17 +277,18 @@ bool Worker::open() {
     Line& running = *line;
     m_device = Device{id, std::move(line)};
     SDL_PauseAudioDevice(id, 0);
+    bool runs = false;
     {
         std::unique_lock lock(running.mutex);
         const std::uint64_t from = running.buffers;
-        m_device->fresh = !running.taken.wait_for(
-            lock, startAllowance, [&] { return running.buffers >= from + runningAfter; });
+        runs = running.taken.wait_for(lock, startAllowance,
+                                      [&] { return running.buffers >= from + runningAfter; });
     }
     SDL_PauseAudioDevice(id, 1);
     // Never ran: SDL3 opens a device on a sound server that has gone and
     // leaves it silent. Starting the audio system again (ready() does, and
     // closes this one with it) finds the server, or finds none.
-    return !m_device->fresh;
+    return runs;
 }
 
 void Worker::reset() {
@@ -337,9 +335,8 @@ Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
     }
     SDL_PauseAudioDevice(m_device->id, 0);
     const auto start = Clock::now();
-    const auto allowance = m_device->fresh ? startAllowance : Clock::duration::zero();
     const auto limit =
-        start + std::chrono::milliseconds(1000 * pcm.size() / bytesPerSecond) + allowance + overrun;
+        start + std::chrono::milliseconds(1000 * pcm.size() / bytesPerSecond) + overrun;
     bool ended = false;
     bool untouched = false;
     {
@@ -347,16 +344,14 @@ Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
         const std::uint64_t before = line.buffers;
         std::uint64_t taken = before;
         auto progress = start;
-        auto gap = m_device->fresh ? startAllowance : stallGap;
         while (!line.ended) {
             const auto now = Clock::now();
-            if (now >= limit || now - progress >= gap)
+            if (now >= limit || now - progress >= stallGap)
                 break;
             line.taken.wait_for(lock, std::min<Clock::duration>(limit - now, pollStep));
             if (line.buffers != taken) {
                 taken = line.buffers;
                 progress = Clock::now();
-                gap = stallGap;
             }
         }
         ended = line.ended;
