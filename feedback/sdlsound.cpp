@@ -5,238 +5,124 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <alsa/asoundlib.h>
-
-#include <chrono>
-#include <cstring>
-#include <future>
-#include <memory>
-#include <thread>
+#include <mutex>
+#include <system_error>
+#include <vector>
 
 namespace {
 
-// The device format every cue is converted to. 512 frames a buffer keeps the
-// delay between a cue's last sample and SoundCue's return near 12 ms.
-constexpr int deviceRate = 44100;
-constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
-constexpr Uint8 deviceChannels = 1;
-constexpr Uint16 deviceFrames = 512;
-
 using namespace std::chrono_literals;
-// After a failed reopen, the next try.
-constexpr auto retryInterval = 3s;
-// A reopened device that takes no buffer for this long has stalled too; a
-// working one takes one every 12 ms.
-constexpr auto trialGap = 250ms;
-constexpr auto pollStep = 50ms;
+// How much longer than its cue SoundCue waits for the worker: the worker
+// reports a cue's end about 12 ms after its last sample, and a device just
+// opened starts late.
+constexpr auto cueMargin = 200ms;
 constexpr auto closeLimit = 500ms;
 
-// alsa-lib reports a missing sound card on stderr; a game without sound says
-// nothing about it.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-void quietSdl(void*, int, SDL_LogPriority, const char*) {}
+// The workers that did not end when their service did (see ~SdlSound). Never
+// freed, so that they stay reachable and are never destroyed while joinable.
+void leave(std::thread worker) {
+    static std::mutex mutex;
+    static auto* left = new std::vector<std::thread>;
+    std::lock_guard lock(mutex);
+    left->push_back(std::move(worker));
+}
 
 } // namespace
 
 SdlSound::SdlSound(QString soundsFolder)
-    : m_folder(std::move(soundsFolder)) {}
+    : m_folder(std::move(soundsFolder))
+    , m_requests(std::make_shared<SoundRequests>()) {
+    try {
+        m_worker = std::thread(runSoundWorker, m_requests);
+    } catch (const std::system_error&) { // no thread to be had: silence
+    }
+}
 
+// Exit waits for the worker a moment at most: closing a device joins SDL's
+// thread for it, which a stalled sound server can hold in a write for ever.
+// Such a worker can be neither joined (the program would hang) nor detached
+// and forgotten (it could come back from SDL while the program's statics are
+// being destroyed). It is told it has been given up, and if it ever comes
+// back from SDL it parks at once, touching nothing more; everything it or
+// SDL's threads still reach (the requests, the cues, the lines) is on the
+// heap and owned by the worker, so nothing the process frees on its way out
+// is in use. The thread is left joinable and reachable, and ends with the
+// process.
 SdlSound::~SdlSound() {
-    if (m_state == State::Closed || m_state == State::NoAudio)
+    if (!m_worker.joinable())
         return;
-    // Closing joins SDL's audio thread, and quitting closes the devices given
-    // up on as well: a stalled one holds its thread in a write that may never
-    // return. The program waits half a second for that at most.
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> closed = done->get_future();
-    std::thread([device = m_state == State::Open ? m_device : 0, done] {
-        if (device != 0)
-            SDL_CloseAudioDevice(device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_TLSCleanup();
-        done->set_value();
-    }).detach();
-    closed.wait_for(closeLimit);
+    std::unique_lock lock(m_requests->mutex);
+    m_requests->quit = true;
+    m_requests->wake.notify_one();
+    const bool ended =
+        m_requests->finished.wait_for(lock, closeLimit, [this] { return m_requests->ended; });
+    m_requests->givenUp = !ended;
+    lock.unlock();
+    if (ended)
+        m_worker.join(); // it has let go of SDL and is returning
+    else
+        leave(std::move(m_worker));
 }
 
 void SdlSound::prepare() {
-    ready();
-    // prepare() is called on a worker thread that ends right after, and SDL
-    // frees its per-thread data (the last error's text) itself only on the
-    // threads it starts.
-    SDL_TLSCleanup();
-}
-
-bool SdlSound::ready() {
-    switch (m_state) {
-    case State::NoAudio:
-        return false;
-    case State::Closed:
-        snd_lib_error_set_handler(quietAlsa);
-        SDL_LogSetOutputFunction(quietSdl, nullptr);
-        // Without this SDL takes over SIGINT and SIGTERM and the program would
-        // no longer end on them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Zembra Dazod");
-        SDL_SetMainReady();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            m_state = State::NoAudio;
-            return false;
-        }
-        return openDevice();
-    case State::Open:
-        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_STOPPED)
-            return true;
-        // SDL found the device gone. Its thread no longer writes to it, so
-        // closing it does not wait.
-        SDL_CloseAudioDevice(m_device);
-        m_reopened = true;
-        return openDevice();
-    case State::Lost:
-        if (Clock::now() < m_retryAt)
-            return false;
-        m_reopened = true;
-        return openDevice();
-    }
-    return false;
-}
-
-bool SdlSound::openDevice() {
-    SDL_AudioSpec want{};
-    want.freq = deviceRate;
-    want.format = deviceFormat;
-    want.channels = deviceChannels;
-    want.samples = deviceFrames;
-    want.callback = &SdlSound::fill;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts to whatever the hardware takes.
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (m_device == 0) {
-        lose(retryInterval);
-        return false;
-    }
-    m_silence = have.silence;
-    m_bytesPerSecond = deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
-    m_state = State::Open;
-    return true;
-}
-
-void SdlSound::lose(Clock::duration retryIn) {
-    // A stalled device is left open and paused, not closed: closing would
-    // wait for its thread, which may never come back from the device. The
-    // audio system closes it at the end of the run.
-    m_device = 0;
-    m_state = State::Lost;
-    m_retryAt = Clock::now() + retryIn;
-}
-
-const std::vector<std::uint8_t>* SdlSound::load(const QString& fileName) {
-    if (auto it = m_cues.find(fileName); it != m_cues.end())
-        return &it->second;
-
-    QFile file(QDir(m_folder).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QByteArray bytes = file.readAll();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.constData(), int(bytes.size()));
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length))
-        return nullptr;
-
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceFormat, deviceChannels,
-                          deviceRate) < 0) {
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    std::vector<std::uint8_t> pcm(std::size_t(length) * std::size_t(cvt.len_mult));
-    std::memcpy(pcm.data(), data, length);
-    SDL_FreeWAV(data);
-    cvt.buf = pcm.data();
-    cvt.len = int(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        return nullptr;
-    pcm.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    return &m_cues.emplace(fileName, std::move(pcm)).first->second;
+    post(SoundRequests::Kind::Prepare, QString(), Clock::duration::zero());
 }
 
 void SdlSound::SoundCue(const QString& fileName) {
-    if (!ready())
-        return;
-    const std::vector<std::uint8_t>* pcm = load(fileName);
-    if (!pcm || pcm->empty())
-        return;
-    if (play(*pcm)) {
-        m_reopened = false;
-        return;
-    }
-    // The first stall of a device gets a new device at the next cue; a
-    // reopened device that stalls too is tried again only after a while.
-    lose(m_reopened ? retryInterval : Clock::duration::zero());
+    const QString path = QDir(m_folder).filePath(fileName);
+    if (const auto length = lengthOf(path))
+        post(SoundRequests::Kind::Cue, path, *length + cueMargin);
 }
 
-bool SdlSound::play(const std::vector<std::uint8_t>& pcm) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_playing = pcm.data();
-        m_left = pcm.size();
-        m_drained = false;
-    }
-    // Never (un)pause while holding m_mutex: SDL takes the device's lock,
-    // which the audio thread holds while it waits for m_mutex in fill().
-    SDL_PauseAudioDevice(m_device, 0);
-    bool drained = false;
-    {
-        // A stalled audio thread must not freeze the game: give up a second
-        // after the cue should have ended, or, on a reopened device, as soon
-        // as it stops taking buffers.
-        const auto cue =
-            std::chrono::milliseconds(1000 * pcm.size() / std::size_t(m_bytesPerSecond));
-        const auto limit = Clock::now() + cue + std::chrono::seconds(1);
-        std::unique_lock lock(m_mutex);
-        std::uint64_t taken = m_buffers;
-        auto progress = Clock::now();
-        while (!m_drained) {
-            const auto now = Clock::now();
-            if (now >= limit || (m_reopened && now - progress >= trialGap))
-                break;
-            m_done.wait_for(lock, std::min<Clock::duration>(limit - now, pollStep));
-            if (m_buffers != taken) {
-                taken = m_buffers;
-                progress = Clock::now();
-            }
+// The window thread's side: takes the requests' mutex only, never SDL's.
+void SdlSound::post(SoundRequests::Kind kind, const QString& path, Clock::duration wait) {
+    if (!m_worker.joinable())
+        return;
+    const auto giveUpAt = Clock::now() + wait;
+    std::unique_lock lock(m_requests->mutex);
+    // Still inside the last cue, long after it should have ended: the device
+    // does not answer, and this cue is silence. A device still opening for
+    // prepare() gets this cue's length to finish in, and a prepare() not yet
+    // begun is this cue's to do.
+    if (m_requests->busy ||
+        (m_requests->pending && m_requests->pending->kind == SoundRequests::Kind::Cue))
+        return;
+    const std::uint64_t serial = ++m_serial;
+    m_requests->pending = {kind, QFile::encodeName(path).toStdString(), serial, giveUpAt};
+    m_requests->wake.notify_one();
+    m_requests->finished.wait_until(lock, giveUpAt, [&] { return m_requests->done >= serial; });
+}
+
+// The cue's length from its header, without decoding it (the worker does
+// that): what SoundCue may wait. None for a file that is no WAV file, which
+// is silence.
+std::optional<SdlSound::Clock::duration> SdlSound::lengthOf(const QString& path) {
+    if (auto it = m_lengths.find(path); it != m_lengths.end())
+        return it->second;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray wav = file.readAll();
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    quint32 bytesPerSecond = 0;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const QByteArray id = wav.mid(at, 4);
+        const qsizetype size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        const qsizetype body = at + 8;
+        if (id == "fmt " && size >= 16 && body + 12 <= wav.size()) {
+            bytesPerSecond = qFromLittleEndian<quint32>(wav.constData() + body + 8);
+        } else if (id == "data" && bytesPerSecond > 0) {
+            const qsizetype bytes = std::min(size, wav.size() - body);
+            if (bytes <= 0)
+                return std::nullopt;
+            const Clock::duration length =
+                std::chrono::microseconds(1'000'000 * bytes / bytesPerSecond);
+            return m_lengths.emplace(path, length).first->second;
         }
-        drained = m_drained;
-        m_playing = nullptr;
-        m_left = 0;
+        at = body + size + (size & 1);
     }
-    SDL_PauseAudioDevice(m_device, 1);
-    return drained;
-}
-
-// On SDL's audio thread. The thread fills a buffer, hands it to the device,
-// waits for the device, then asks for the next one: so the first call after
-// the last sample went out means that sample has reached the device.
-void SdlSound::fill(void* self, std::uint8_t* stream, int length) {
-    auto& sound = *static_cast<SdlSound*>(self);
-    std::lock_guard lock(sound.m_mutex);
-    ++sound.m_buffers;
-    const bool ended = sound.m_playing && sound.m_left == 0;
-    const std::size_t n = std::min(std::size_t(length), sound.m_left);
-    if (n > 0) {
-        std::memcpy(stream, sound.m_playing, n);
-        sound.m_playing += n;
-        sound.m_left -= n;
-    }
-    std::memset(stream + n, sound.m_silence, std::size_t(length) - n);
-    if (ended && !sound.m_drained) {
-        sound.m_drained = true;
-        sound.m_done.notify_one();
-    }
+    return std::nullopt;
 }

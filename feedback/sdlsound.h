@@ -4,30 +4,35 @@
 #pragma once
 
 #include "feedback.h"
+#include "soundworker.h"
 
 #include <QString>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <map>
-#include <mutex>
-#include <vector>
+#include <memory>
+#include <optional>
+#include <thread>
 
-// Sound cues through SDL2's audio. SoundCue plays a WAV file from the sounds
-// folder to its end and only then returns, on the calling (UI) thread.
+// Sound cues through SDL's audio. SoundCue plays a WAV file from the sounds
+// folder to its end and only then returns; but the window thread that calls
+// it never calls SDL. A sound worker thread of the service's own does all of
+// it (starting the audio system, opening, playing, closing), and SoundCue
+// waits for it the cue's length and a little more at most, whatever SDL
+// does meanwhile. A cue that comes while the worker is still busy (inside a
+// device that does not answer) is silence at once.
 //
-// The audio system is started by prepare() or the first cue, and is
+// The audio system is started by prepare() or the first cue, and the device
 // kept open for the rest of the run: starting and stopping it costs about
 // 100 ms a time. Each file is decoded and converted to the device's format
 // once and kept. A missing or broken file, or no audio device at all, is
 // silence: SoundCue returns at once and nothing is printed.
 //
-// A device that stalls (its cue not done a second after it should have
-// ended) or that SDL reports stopped (unplugged, its sound server gone) is
-// replaced by the default device at the next cue. A reopened device must
-// take sound at once; if it does not, or it cannot be opened, cues are
-// silence until the next try, a few seconds later.
+// A device that stalls (takes no sound for a moment) is left open and a new
+// one opened at the next cue; one that SDL reports stopped (unplugged, its
+// sound server gone), or that cannot be opened, has the audio system started
+// again at the next cue, so that SDL looks for a sound server afresh. Nothing
+// is retried between cues.
 class SdlSound : public SoundService {
 public:
     explicit SdlSound(QString soundsFolder);
@@ -36,36 +41,19 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     void SoundCue(const QString& fileName) override;
-    // Starts the audio system and opens the device now. Made for a worker
-    // thread: SDL's data for the calling thread is freed before it returns.
+    // Has the worker start the audio system and open the device now; returns
+    // at once.
     void prepare() override;
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    bool ready();
-    bool openDevice();
-    void lose(Clock::duration retryIn);
-    bool play(const std::vector<std::uint8_t>& pcm);
-    const std::vector<std::uint8_t>* load(const QString& fileName);
-    static void fill(void* self, std::uint8_t* stream, int length);
+    void post(SoundRequests::Kind kind, const QString& path, Clock::duration wait);
+    std::optional<Clock::duration> lengthOf(const QString& path);
 
     QString m_folder;
-    // Lost: the device stalled, failed to open or went away; the next try
-    // is at m_retryAt. NoAudio: SDL's audio could not start at all.
-    enum class State { Closed, Open, Lost, NoAudio } m_state = State::Closed;
-    std::uint32_t m_device = 0;
-    bool m_reopened = false; // on trial: a reopened device that has not yet played a cue
-    Clock::time_point m_retryAt;
-    std::uint8_t m_silence = 0;
-    int m_bytesPerSecond = 0;
-    std::map<QString, std::vector<std::uint8_t>> m_cues;
-
-    // Shared with the audio thread's callback.
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    const std::uint8_t* m_playing = nullptr;
-    std::size_t m_left = 0;
-    bool m_drained = false;
-    std::uint64_t m_buffers = 0; // buffers the device has taken
+    std::map<QString, Clock::duration> m_lengths;
+    std::uint64_t m_serial = 0;
+    std::shared_ptr<SoundRequests> m_requests;
+    std::thread m_worker;
 };

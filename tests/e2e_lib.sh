@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Shared by the end-to-end tests: sourced, not run. Call e2e_setup PROGRAM
 # SOUNDS LIST_TEXT first, where SOUNDS is a sounds folder to copy, "none" for
-# no sounds folder at all, or "broken" for one whose WAV files are damaged; it
-# leaves a copy of the program in $root with a fixture lists/4.dat beside it
-# (the program reads its lists from its own folder), and a window manager
-# running, so windows are activated and closed as on a desktop.
+# no sounds folder at all, or "broken" for one whose WAV files are damaged;
+# it leaves a copy of the program and its sound module in $root with a
+# fixture lists/4.dat beside it (the program reads its lists from its own
+# folder), and a window manager running, so windows are activated and closed
+# as on a desktop.
 set -euo pipefail
 root="" pid="" wm="" at_exit_steps=()
 
@@ -55,6 +56,8 @@ e2e_setup() {
   root=$(mktemp -d)
   mkdir -p "$root/lists"
   cp "$1" "$root/zembra-dazod"
+  # The sound module goes beside the program, where the program loads it.
+  cp "$(dirname "$1")/zembra-dazod-sound.so" "$root/"
   case "$2" in
     none) ;;
     broken)

@@ -10,8 +10,10 @@
 . "$(dirname "$0")/e2e_lib.sh"
 e2e_setup "$1" "$2" stop
 # SDL's disk driver plays each cue in real time into a file, so that a cue
-# takes as long as on a sound card.
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$root/audio.raw"
+# takes as long as on a sound card (SDL3, under sdl2-compat, reads names of
+# its own).
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$root/audio.raw" \
+  SDL_AUDIO_DRIVER=disk SDL_AUDIO_DISK_OUTPUT_FILE="$root/audio.raw"
 
 # ends_by SIGNAL: the program ends within 3 seconds with the status of SIGNAL.
 ends_by() {

@@ -6,8 +6,9 @@
 // reader can stop reading while keeping it open (a stalled device: SDL's
 // audio thread blocks in its write), resume, or close it (a device that is
 // gone: SDL reports it stopped). Only the cue that meets a stall waits out
-// the limit; the next cue reopens the default device once, and a failed
-// reopen is silence, tried again only after a few seconds.
+// the limit; the next cue opens the default device anew, and a failed open is
+// silence, tried again at the cue after. None of it keeps the caller waiting
+// longer than a cue: SDL is called on the service's own thread.
 #include "sdlsound.h"
 #include "wav.h"
 
@@ -100,12 +101,12 @@ class TestLostDevice : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void init();
     void stalledDeviceIsReopened_data();
     void stalledDeviceIsReopened();
     void stillStalledDeviceIsSilence();
-    void failedReopenIsTriedAgainLater();
+    void failedReopenIsTriedAtTheNextCue();
     void removedDeviceIsReopened();
+    void openThatNeverReturnsCostsOneCue();
 
 private:
     // Opens the device with a first cue, then stalls it and plays the cue
@@ -136,13 +137,8 @@ void TestLostDevice::initTestCase() {
     m_cueSeconds = m_pcm.size() / bytesPerSecond;
 }
 
-void TestLostDevice::init() {
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIODELAY", "12"); // at or below the sound's own pace
-}
-
 void TestLostDevice::useDevice(const QString& path) {
-    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(path));
+    useDiskDevice(path);
 }
 
 double TestLostDevice::cue(SdlSound& sound) {
@@ -208,21 +204,26 @@ void TestLostDevice::stillStalledDeviceIsSilence() {
     }
 }
 
-void TestLostDevice::failedReopenIsTriedAgainLater() {
+// A device that cannot be opened (no sound server yet) is tried again at the
+// next cue, with the audio system started afresh, and not before.
+void TestLostDevice::failedReopenIsTriedAtTheNextCue() {
     const QString fifoPath = m_dir.filePath("failing.fifo");
     const QString file = m_dir.filePath("later.raw");
     useDevice(fifoPath);
     SdlSound sound(ZD_SOUNDS_DIR);
-    FifoDevice fifo(fifoPath);
-    QVERIFY(stall(sound, fifo));
-
+    {
+        FifoDevice fifo(fifoPath);
+        cue(sound);
+    } // gone: the next cue reopens
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     useDevice(m_dir.filePath("no-such-folder/device.raw")); // the reopen fails
     QVERIFY(cue(sound) < silent());
-    useDevice(file); // a device again, but too soon for another try
-    QVERIFY(cue(sound) < silent());
-    QVERIFY(!QFile::exists(file));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
-    QVERIFY(cue(sound) >= m_cueSeconds);
+    useDevice(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    QVERIFY(!QFile::exists(file)); // nothing tried between cues
+    const double seconds = cue(sound);
+    QVERIFY2(seconds >= m_cueSeconds && seconds < played(), qPrintable(QString::number(seconds)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     QVERIFY(sounding(contents(file)) > 0);
 }
 
@@ -241,6 +242,33 @@ void TestLostDevice::removedDeviceIsReopened() {
     QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     QVERIFY2(sounding(contents(file)) > 0, "the cue reached the new device");
+}
+
+// An open that never returns (SDL's disk driver opening a FIFO that has no
+// reader, as libpulse waits 30 s on a stalled server) once froze the game for
+// good: the open ran on the window thread. Now it costs the cue that meets
+// it, the cues after are silent at once, and the end of the service does not
+// wait for it. Last, since the worker it leaves behind keeps SDL's audio
+// started for the rest of the process.
+void TestLostDevice::openThatNeverReturnsCostsOneCue() {
+    const QString fifoPath = m_dir.filePath("unread.fifo");
+    QVERIFY(mkfifo(QFile::encodeName(fifoPath).constData(), 0600) == 0);
+    useDevice(fifoPath);
+    QElapsedTimer clock;
+    {
+        SdlSound sound(ZD_SOUNDS_DIR);
+        double seconds = cue(sound);
+        QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
+        seconds = cue(sound);
+        QVERIFY2(seconds < silent(), qPrintable(QString::number(seconds)));
+        clock.start();
+    }
+    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    // Lets the open go: the worker, given up, parks and touches nothing more.
+    const int fd = ::open(QFile::encodeName(fifoPath).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(TestLostDevice)

@@ -58,11 +58,7 @@ private:
 void TestSound::init() {
     m_output = m_dir.filePath("device.raw");
     QFile::remove(m_output);
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", m_output.toLocal8Bit());
-    // The driver waits a whole number of milliseconds a buffer; 11 for 512
-    // frames would run 5% faster than the sound. 12 keeps it at or below.
-    qputenv("SDL_DISKAUDIODELAY", "12");
+    useDiskDevice(m_output);
 }
 
 void TestSound::cuePlaysToItsEnd_data() {
@@ -97,12 +93,13 @@ void TestSound::cuePlaysToItsEnd() {
     QFile written(m_output);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray device = written.readAll();
+    const QByteArray cue = device.contains(pcm) ? pcm : stereoOf(pcm);
     qsizetype from = 0;
     for (qsizetype atReturn : writtenAtReturn) {
-        const qsizetype at = device.indexOf(pcm, from);
+        const qsizetype at = device.indexOf(cue, from);
         QVERIFY2(at >= 0, "the whole cue went to the device");
-        QVERIFY2(at + pcm.size() <= atReturn + stdioBuffer, "before SoundCue returned");
-        from = at + pcm.size();
+        QVERIFY2(at + cue.size() <= atReturn + stdioBuffer, "before SoundCue returned");
+        from = at + cue.size();
     }
 }
 
@@ -134,7 +131,7 @@ void TestSound::noAudioDeviceIsSilence_data() {
 
 void TestSound::noAudioDeviceIsSilence() {
     QFETCH(bool, fromModule);
-    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    useAudioDriver("no-such-driver");
     const auto sound = makeSound(fromModule, ZD_SOUNDS_DIR);
     QElapsedTimer clock;
     clock.start();

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QString>
 
+#include <QtGlobal>
+
 // What the sound tests compare with what reached SDL's disk device.
 
 // The device both sound tests open: 44.1 kHz, 16-bit, mono.
@@ -24,4 +26,33 @@ inline QByteArray pcmOf(const QString& path) {
     const auto* size = reinterpret_cast<const uchar*>(wav.constData() + at + 4);
     const qsizetype length = size[0] | size[1] << 8 | size[2] << 16 | qsizetype(size[3]) << 24;
     return wav.mid(at + 8, length);
+}
+
+// SDL3 (under sdl2-compat) writes a mono device as stereo: each sample twice.
+inline QByteArray stereoOf(const QByteArray& mono) {
+    QByteArray both;
+    both.reserve(mono.size() * 2);
+    for (qsizetype at = 0; at + 1 < mono.size(); at += 2)
+        both.append(mono.mid(at, 2)).append(mono.mid(at, 2));
+    return both;
+}
+
+// The audio driver SDL is to use, under SDL2's name and SDL3's: sdl2-compat
+// passes the SDL2 names on to SDL3 only as SDL starts.
+inline void useAudioDriver(const char* name) {
+    qputenv("SDL_AUDIODRIVER", name);
+    qputenv("SDL_AUDIO_DRIVER", name);
+}
+
+// SDL's disk driver, which writes what the device plays into a file at the
+// device's pace.
+inline void useDiskDevice(const QString& file) {
+    useAudioDriver("disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file));
+    qputenv("SDL_AUDIO_DISK_OUTPUT_FILE", QFile::encodeName(file));
+    // SDL2 waits a whole number of milliseconds a buffer; 11 for 512 frames
+    // would run 5% faster than the sound, 12 keeps it at or below. SDL3
+    // keeps the sound's own pace at a time scale of 1.
+    qputenv("SDL_DISKAUDIODELAY", "12");
+    qputenv("SDL_AUDIO_DISK_TIMESCALE", "1");
 }

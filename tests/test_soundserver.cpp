@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+// Guards the sound cues against a real sound server (PipeWire or PulseAudio,
+// run by tests/sound_server.sh in a session of the test's own) that plays,
+// stops, restarts, stalls or is not there at start. A cue must keep the
+// window waiting no longer than its own length and a little more, whatever
+// the server does (a stalled server once froze the game for 30 s a cue), it
+// must be heard again as soon as the server is back (after a restart, the
+// first cue; after SIGCONT, the next; a server absent at start, within two
+// cues), and none of it may cost CPU, threads or descriptors while the
+// server is down or stalled. What reaches the sink is recorded from its
+// monitor and compared with the file.
+#include "modulesound.h"
+#include "wav.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the server's null sink plays from now on, as sound_server.sh records
+// it from the sink's monitor.
+class Recorder {
+public:
+    Recorder()
+        : m_from(QFileInfo(sink()).size()) {}
+
+    // A stream just opened on PulseAudio may start a little late: a cue that
+    // comes right after is heard that much after its call.
+    QByteArray stop(std::chrono::milliseconds tail = 1s) const {
+        std::this_thread::sleep_for(tail); // the sink's and the recorder's buffers
+        QFile f(sink());
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(m_from))
+            return {};
+        return f.readAll();
+    }
+
+private:
+    static QString sink() { return QString::fromLocal8Bit(qgetenv("ZD_SOUND_SINK")); }
+    qint64 m_from;
+};
+
+void server(const char* action) {
+    const QByteArray control = qgetenv("ZD_SOUND_SERVER");
+    QVERIFY2(!control.isEmpty(), "run under tests/sound_server.sh");
+    QCOMPARE(QProcess::execute(QString::fromLocal8Bit(control), {action}), 0);
+}
+
+int entries(const char* folder) {
+    return int(
+        QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+class TestSoundServer : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cuesAreHeardWhole();
+    void stoppedServerIsSilenceAndCostsNothing();
+    void restartedServerIsHeardAtOnce();
+    void stalledServerIsHeardAfterItContinues();
+    void serverAbsentAtStartIsHeardOnceStarted();
+
+private:
+    double cue(const char* fileName); // seconds the call took
+    // The cue was heard: the whole file, sample for sample, reached the sink.
+    bool heard(const QByteArray& recording, const char* fileName);
+    void startGame();
+
+    std::unique_ptr<ModuleSound> m_sound;
+    double m_slowest = 0; // the longest call beyond its cue, for the record
+};
+
+void TestSoundServer::initTestCase() {
+    QVERIFY2(!qEnvironmentVariableIsEmpty("ZD_SOUND_SINK"), "run under tests/sound_server.sh");
+}
+
+void TestSoundServer::init() {
+    m_slowest = 0;
+}
+
+void TestSoundServer::cleanup() {
+    m_sound.reset();
+    server("stop");
+    qInfo("longest call beyond its cue: %.0f ms", m_slowest * 1000);
+}
+
+void TestSoundServer::startGame() {
+    m_sound = std::make_unique<ModuleSound>(ZD_SOUND_MODULE, ZD_SOUNDS_DIR);
+    m_sound->prepare();
+    // The device opens while the player reads the first word, as in a game.
+    QTest::qWait(2500);
+}
+
+double TestSoundServer::cue(const char* fileName) {
+    const double length = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(fileName)).size() / bytesPerSecond;
+    QElapsedTimer clock;
+    clock.start();
+    m_sound->SoundCue(fileName);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    m_slowest = std::max(m_slowest, seconds - length);
+    qInfo("%s: %.0f ms, the cue %.0f ms", fileName, seconds * 1000, length * 1000);
+    // The game waits for the cue before its message, and for nothing else:
+    // a second beyond the cue is far more than any working path takes, and
+    // far less than a server that does not answer used to cost.
+    [&] { QVERIFY2(seconds < length + 1.0, qPrintable(QString::number(seconds))); }();
+    return seconds;
+}
+
+bool TestSoundServer::heard(const QByteArray& recording, const char* fileName) {
+    const QByteArray pcm = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(fileName));
+    const auto* cue = reinterpret_cast<const qint16*>(pcm.constData());
+    const auto* sink = reinterpret_cast<const qint16*>(recording.constData());
+    const qsizetype samples = pcm.size() / 2;
+    const qsizetype recorded = recording.size() / 2;
+    qsizetype at = recording.indexOf(pcm.first(std::min<qsizetype>(pcm.size(), 256)));
+    if (at < 0 || at % 2 != 0) {
+        qInfo("%s: not heard (%lld bytes recorded)", fileName, qlonglong(recording.size()));
+        return false;
+    }
+    // The cue, sample for sample, to its end. A sink that runs dry for a
+    // moment (an underrun: the machine busy with other tests) plays silence
+    // in between; a few milliseconds of it are counted and reported, more is
+    // a gap.
+    at /= 2;
+    qsizetype k = 0;
+    qsizetype silence = 0;
+    constexpr qsizetype mostSilence = 44100 * 30 / 1000;
+    for (; k < samples && at < recorded && silence <= mostSilence; ++at) {
+        if (sink[at] == cue[k])
+            ++k;
+        else if (sink[at] == 0)
+            ++silence;
+        else
+            break;
+    }
+    if (silence > 0)
+        qInfo("%s: %.1f ms of silence within the cue", fileName, silence * 1000.0 / 44100);
+    if (k < samples)
+        qInfo("%s: heard up to %.0f ms of %.0f", fileName, k * 1000.0 / 44100,
+              samples * 1000.0 / 44100);
+    return k == samples;
+}
+
+void TestSoundServer::cuesAreHeardWhole() {
+    server("start");
+    startGame();
+    for (const char* name : {"bell.wav", "wrong.wav", "win.wav", "timeup.wav"}) {
+        Recorder recorder;
+        const double seconds = cue(name);
+        QVERIFY2(heard(recorder.stop(), name), name);
+        // It returned only once the cue had gone to the server, which takes
+        // up to a quantum (1024 frames, 23 ms) ahead of playing it.
+        const double length = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(name)).size() / bytesPerSecond;
+        QVERIFY2(seconds >= length - 0.025, qPrintable(QString::number(seconds)));
+    }
+}
+
+void TestSoundServer::stoppedServerIsSilenceAndCostsNothing() {
+    server("start");
+    startGame();
+    cue("bell.wav");
+    server("stop");
+    cue("bell.wav"); // finds the server gone
+    const int fds = entries("/proc/self/fd");
+    const int threads = entries("/proc/self/task");
+    for (int round = 0; round < 20; ++round)
+        cue(round % 2 ? "wrong.wav" : "bell.wav");
+    QCOMPARE(entries("/proc/self/fd"), fds);
+    QCOMPARE(entries("/proc/self/task"), threads);
+    const double before = cpuSeconds();
+    std::this_thread::sleep_for(1s);
+    // Nothing tries again between cues: a retry loop would show here.
+    QVERIFY2(cpuSeconds() - before < 0.02, qPrintable(QString::number(cpuSeconds() - before)));
+}
+
+void TestSoundServer::restartedServerIsHeardAtOnce() {
+    server("start");
+    startGame();
+    cue("bell.wav");
+    server("stop");
+    server("start");
+    Recorder recorder;
+    cue("bell.wav");
+    QVERIFY2(heard(recorder.stop(3s), "bell.wav"), "the first cue after the restart");
+}
+
+void TestSoundServer::stalledServerIsHeardAfterItContinues() {
+    server("start");
+    startGame();
+    cue("bell.wav");
+    server("stall");
+    std::this_thread::sleep_for(300ms);
+    for (int round = 0; round < 3; ++round) // the first meets the stall, the others a worker in it
+        cue("bell.wav");
+    const double before = cpuSeconds();
+    std::this_thread::sleep_for(1s);
+    QVERIFY2(cpuSeconds() - before < 0.02, qPrintable(QString::number(cpuSeconds() - before)));
+    server("resume");
+    std::this_thread::sleep_for(1s); // the worker lets go of the stalled device
+    Recorder recorder;
+    cue("bell.wav");
+    QVERIFY2(heard(recorder.stop(3s), "bell.wav"), "the next cue after SIGCONT");
+}
+
+void TestSoundServer::serverAbsentAtStartIsHeardOnceStarted() {
+    startGame();
+    cue("bell.wav"); // no server: silence, at once
+    server("start");
+    Recorder recorder;
+    cue("bell.wav");
+    cue("wrong.wav");
+    const QByteArray recording = recorder.stop(3s);
+    QVERIFY2(heard(recording, "bell.wav") || heard(recording, "wrong.wav"), "within two cues");
+}
+
+QTEST_GUILESS_MAIN(TestSoundServer)
+#include "test_soundserver.moc"
