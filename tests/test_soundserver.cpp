@@ -11,6 +11,7 @@
 // cues), and none of it may cost CPU, threads or descriptors while the
 // server is down or stalled. What reaches the sink is recorded from its
 // monitor and compared with the file.
+#include "fakes.h"
 #include "modulesound.h"
 #include "wav.h"
 
@@ -89,6 +90,7 @@ private:
     bool heard(const QByteArray& recording, const char* fileName);
     void startGame();
 
+    FakeFaults m_faults; // outlives the service, which reports to it
     std::unique_ptr<ModuleSound> m_sound;
     double m_slowest = 0; // the longest call beyond its cue, for the record
 };
@@ -104,11 +106,12 @@ void TestSoundServer::init() {
 void TestSoundServer::cleanup() {
     m_sound.reset();
     server("stop");
+    QCOMPARE(m_faults.reports, QStringList());
     qInfo("longest call beyond its cue: %.0f ms", m_slowest * 1000);
 }
 
 void TestSoundServer::startGame() {
-    m_sound = std::make_unique<ModuleSound>(ZD_SOUND_MODULE, ZD_SOUNDS_DIR);
+    m_sound = std::make_unique<ModuleSound>(m_faults, ZD_SOUND_MODULE, ZD_SOUNDS_DIR);
     m_sound->prepare();
     // The device opens while the player reads the first word, as in a game.
     QTest::qWait(2500);
