@@ -17,6 +17,8 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 double readable(const QPalette& p, QPalette::ColorRole text, QPalette::ColorRole back) {
@@ -46,7 +48,8 @@ private Q_SLOTS:
 };
 
 void TestColours::darkAndHighContrastReadable() {
-    const QPalette light = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    const QPalette light =
+        std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
     const QPalette d = colours::darkened(light);
     QVERIFY(dark(d));
     QVERIFY(readable(d, QPalette::WindowText, QPalette::Window) >= 7);

@@ -29,6 +29,7 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -148,7 +149,8 @@ double ringBesideCaption(const QImage& focused) {
 // The palettes a desktop hands a program: Qt's light one, GNOME's dark one
 // (as Qt's gtk3 theme gives it), and a black high-contrast scheme.
 QPalette named(const QString& name) {
-    QPalette p = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    QPalette p =
+        std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
     if (name == u"light")
         return p;
     const auto set = [&p](QPalette::ColorRole role, const char* colour) {
