@@ -275,8 +275,8 @@ void loads(const QString& lists, int runs) {
     for (int count : {1000, 2500, 5000, 10000}) {
         QTemporaryDir dir;
         writeList(dir.filePath("4.dat"), words.mid(0, count));
-        Declarations state(
-            dir.path(), [] { return std::uint64_t{1}; }, "UTF-8");
+        const auto clock = [] { return std::uint64_t{1}; };
+        Declarations state(dir.path(), clock, "UTF-8");
         state.listFile = "4.dat";
         std::vector<double> ms;
         for (int i = 0; i < runs * 5; ++i) {

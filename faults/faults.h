@@ -6,9 +6,9 @@
 #include <QObject>
 #include <QString>
 
-#include <concepts>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 class QEvent;
@@ -53,8 +53,7 @@ public:
 
     // Takes as many of a signal's arguments as the handler takes, as Qt does
     // for a plain functor.
-    template <typename... Args>
-    requires std::invocable<Handler&, Args...>
+    template <typename... Args, typename = std::enable_if_t<std::is_invocable_v<Handler&, Args...>>>
     auto operator()(Args&&... args) {
         return guarded(*m_faults,
                        [&] { return std::invoke(m_handler, std::forward<Args>(args)...); });

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (w.size() > maxWordLength)
             std::abort();
 
-    static Declarations state(
-        QString(), [] { return std::uint64_t{42}; }, "UTF-8");
+    static const auto clock = [] { return std::uint64_t{42}; };
+    static Declarations state(QString(), clock, "UTF-8");
     state.setWords(words);
     state.dealWord();
     if (state.pickIndex < 1 || state.pickIndex > std::max<int>(state.wordCount, 1) ||

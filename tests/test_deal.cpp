@@ -101,8 +101,8 @@ void TestDeal::reseedBeforeEveryRange() {
         QCOMPARE(stopped.randomRange(10000, 1), first);
 
     std::uint64_t t = 1'000'000;
-    Declarations ticking(
-        QString(), [&t] { return t++; }, "UTF-8");
+    const auto clock = [&t] { return t++; };
+    Declarations ticking(QString(), clock, "UTF-8");
     QSet<int> seen;
     for (int i = 0; i < 100; ++i)
         seen.insert(ticking.randomRange(10000, 1));

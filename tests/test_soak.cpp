@@ -43,8 +43,8 @@ void TestSoak::thousandGames() {
     FakeMessages messages(log);
     FakeSound sound(log);
     std::uint64_t now = 1;
-    Declarations state(
-        dir.path(), [&now] { return now += 7919; }, "UTF-8");
+    const auto clock = [&now] { return now += 7919; };
+    Declarations state(dir.path(), clock, "UTF-8");
     Game game(state, view, view, messages, sound);
     messages.clockOn = [&view] { return view.clock; };
 
