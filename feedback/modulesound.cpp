@@ -10,12 +10,22 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
+
 constexpr auto loadLimit = 1s;
+
+// The loads still going at the end of a service: kept for the rest of the
+// process and never freed (see ~ModuleSound).
+std::vector<std::thread>& stillLoading() {
+    static auto* threads = new std::vector<std::thread>;
+    return *threads;
 }
+
+} // namespace
 
 ModuleSound::ModuleSound(Faults& faults, QString modulePath, QString soundsFolder)
     : m_module(std::move(modulePath))
@@ -28,10 +38,18 @@ ModuleSound::ModuleSound(Faults& faults, QString modulePath, QString soundsFolde
 }
 
 ModuleSound::~ModuleSound() {
-    // A load under way gets a second more at most; one still going then is
-    // left to end on its own.
-    if (m_loading.valid())
-        m_loading.wait_for(loadLimit);
+    if (!m_loader.joinable())
+        return;
+    // A load under way gets a second more at most. One still going then (the
+    // dynamic loader held up by a file system) is neither waited for, which
+    // would hang the exit, nor detached: its thread is kept, never freed,
+    // and ends with the process. All it reaches is its own copies and the
+    // task's shared state, which it holds itself.
+    if (m_loading.valid() && m_loading.wait_for(loadLimit) != std::future_status::ready) {
+        stillLoading().push_back(std::move(m_loader));
+        return;
+    }
+    m_loader.join();
 }
 
 void ModuleSound::prepare() {
@@ -56,7 +74,7 @@ void ModuleSound::load() {
             return sound;
         });
     m_loading = task.get_future();
-    std::thread(std::move(task)).detach();
+    m_loader = std::thread(std::move(task));
 }
 
 void ModuleSound::SoundCue(const QString& fileName) {

@@ -10,6 +10,7 @@
 
 #include <future>
 #include <memory>
+#include <thread>
 
 class Faults;
 
@@ -40,6 +41,7 @@ private:
     QString m_module;
     QString m_folder;
     std::future<std::unique_ptr<SoundService>> m_loading;
+    std::thread m_loader;
     bool m_waitedOut = false; // a cue has waited the whole limit for the load
     std::unique_ptr<SoundService> m_sound;
     QTimer m_start;
