@@ -162,16 +162,24 @@ protected:
     }
 
 private:
-    bool allFit(double scale) const {
+    // The control that did not fit at the last scale tried is asked first:
+    // it is most often the one that does not fit at the next either, and
+    // the search then asks one control a step rather than most of them.
+    bool allFit(double scale) {
+        if (m_tightest && !fits(m_tightest, scaled(m_grid.value(m_tightest), scale).size()))
+            return false;
         for (auto it = m_grid.cbegin(); it != m_grid.cend(); ++it)
-            if (!fits(it.key(), scaled(it.value(), scale).size()))
+            if (it.key() != m_tightest && !fits(it.key(), scaled(it.value(), scale).size())) {
+                m_tightest = it.key();
                 return false;
+            }
         return true;
     }
 
     QWidget* m_window;
     QSize m_client;
     QHash<QWidget*, QRect> m_grid; // each control's rectangle at 96 dpi
+    QWidget* m_tightest = nullptr;
     bool m_pending = false;
 };
 
