@@ -10,15 +10,18 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,9 +58,30 @@ bool labelFits(const QLabel* label, QSize size) {
     return std::ceil(lines.height()) <= size.height();
 }
 
+// A list's widest entry at its font. The search asks at scale after scale
+// while neither changes: the entries are measured once, not at every scale.
+struct Widest {
+    QFont font;
+    QStringList entries;
+    int width = 0;
+};
+
+int widestEntry(const QComboBox* list, Widest& known) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    if (known.entries != entries || known.font != list->font()) {
+        const QFontMetricsF metrics(list->font());
+        known = {list->font(), entries, 0};
+        for (const QString& entry : entries)
+            known.width = std::max(known.width, width(metrics, entry));
+    }
+    return known.width;
+}
+
 // Every entry must show whole when the list is closed; the open list is at
 // least as wide as the closed one and draws its entries with less margin.
-bool listFits(const QComboBox* list, QSize size) {
+bool listFits(const QComboBox* list, QSize size, Widest& widest) {
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.rect = QRect(QPoint(), size);
@@ -69,10 +93,7 @@ bool listFits(const QComboBox* list, QSize size) {
     if (std::ceil(metrics.height()) > field.height())
         return false;
     // The closed list draws its entry one pixel in from each side of the field.
-    for (int i = 0; i < list->count(); ++i)
-        if (width(metrics, list->itemText(i)) + 2 > field.width())
-            return false;
-    return true;
+    return widestEntry(list, widest) + 2 <= field.width();
 }
 
 bool boxFits(const QLineEdit* box, QSize size) {
@@ -91,11 +112,11 @@ bool buttonFits(const QPushButton* button, QSize size) {
     return hint.width() <= size.width() && hint.height() <= size.height();
 }
 
-bool fits(const QWidget* control, QSize size) {
+bool fits(const QWidget* control, QSize size, Widest& widest) {
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return labelFits(label, size);
     if (const auto* list = qobject_cast<const QComboBox*>(control))
-        return listFits(list, size);
+        return listFits(list, size, widest);
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return boxFits(box, size);
     if (const auto* button = qobject_cast<const QPushButton*>(control))
@@ -162,16 +183,27 @@ protected:
     }
 
 private:
-    bool allFit(double scale) const {
+    // The control that did not fit at the last scale tried is asked first:
+    // it is most often the one that does not fit at the next either, and
+    // the search then asks one control a step rather than most of them.
+    bool allFit(double scale) {
+        if (m_tightest &&
+            !fits(m_tightest, scaled(m_grid.value(m_tightest), scale).size(), m_widest[m_tightest]))
+            return false;
         for (auto it = m_grid.cbegin(); it != m_grid.cend(); ++it)
-            if (!fits(it.key(), scaled(it.value(), scale).size()))
+            if (it.key() != m_tightest &&
+                !fits(it.key(), scaled(it.value(), scale).size(), m_widest[it.key()])) {
+                m_tightest = it.key();
                 return false;
+            }
         return true;
     }
 
     QWidget* m_window;
     QSize m_client;
     QHash<QWidget*, QRect> m_grid; // each control's rectangle at 96 dpi
+    QWidget* m_tightest = nullptr;
+    QHash<const QWidget*, Widest> m_widest; // of the lists
     bool m_pending = false;
 };
 
