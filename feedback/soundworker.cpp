@@ -56,13 +56,6 @@ bool gone(SDL_AudioDeviceID device) {
     return SDL_GetNumAudioDevices(0) == 0 || SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED;
 }
 
-// sdl2-compat, SDL2's API over SDL3, reports itself as 2.32.50 or later.
-bool overSdl3() {
-    SDL_version version{};
-    SDL_GetVersion(&version);
-    return version.major == 2 && version.patch >= 50;
-}
-
 // What one open device's callback plays, shared with SDL's audio thread.
 struct Line {
     std::mutex mutex;
@@ -368,6 +361,13 @@ Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {
 }
 
 } // namespace
+
+bool overSdl3() {
+    SDL_version version{};
+    SDL_GetVersion(&version);
+    // sdl2-compat, SDL2's API over SDL3, reports itself as 2.32.50 or later.
+    return version.major == 2 && version.patch >= 50;
+}
 
 void runSoundWorker(std::shared_ptr<SoundRequests> requests) noexcept {
     try {

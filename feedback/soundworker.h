@@ -36,6 +36,10 @@ struct SoundRequests {
     bool givenUp = false; // nobody waits for the worker any more: it parks
 };
 
+// Whether SDL's audio is SDL3's, under sdl2-compat: its devices behave
+// otherwise when they stall or go away.
+bool overSdl3();
+
 // The sound worker thread's body: serves requests until told to quit, then
 // closes the audio system. Never throws.
 void runSoundWorker(std::shared_ptr<SoundRequests> requests) noexcept;

@@ -10,6 +10,7 @@
 // silence, tried again at the cue after. None of it keeps the caller waiting
 // longer than a cue: SDL is called on the service's own thread.
 #include "sdlsound.h"
+#include "soundworker.h"
 #include "wav.h"
 
 #include <QElapsedTimer>
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -31,13 +30,6 @@
 #include <thread>
 
 namespace {
-
-// sdl2-compat, SDL2's API over SDL3, reports itself as 2.32.50 or later.
-bool overSdl3() {
-    SDL_version version{};
-    SDL_GetVersion(&version);
-    return version.major == 2 && version.patch >= 50;
-}
 
 qsizetype sounding(const QByteArray& bytes) {
     return std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != 0; });
