@@ -468,22 +468,27 @@ void TestFit::desktopPaletteEverywhere() {
     QVERIFY(looks(s.game()));
     QtMessages messages([&s] { return s.game(); });
     QColor inBox;
+    bool okFocused = false;
     double okRing = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         inBox = shot(box).pixelColor(2, box->height() / 2);
-        // its button focused, with the ring
+        // its button focused, with the ring; the window manager's activation
+        // can come a moment before Qt hands the box's focus to the button
         box->activateWindow();
         auto* ok = box->findChild<QPushButton*>();
-        if (QTest::qWaitForWindowActive(box) && ok && ok->hasFocus())
+        okFocused = QTest::qWaitForWindowActive(box) && ok &&
+                    QTest::qWaitFor([ok] { return ok->hasFocus(); });
+        if (okFocused)
             okRing = ringBesideCaption(shot(ok));
         box->accept();
     });
     messages.showMessage(QStringLiteral("that is correct"), QStringLiteral("Correct"),
                          MessageKind::Ok);
     QVERIFY(inBox.isValid());
+    QVERIFY2(okFocused, "the message's OK button never took the focus");
     QVERIFY2(okRing >= 3, qPrintable(QStringLiteral("OK's ring %1:1").arg(okRing)));
     QVERIFY2(contrast::ratio(inBox, window) < 1.2, qPrintable(inBox.name()));
     if (qEnvironmentVariableIsSet("ZD_EXPECT_DARK"))
