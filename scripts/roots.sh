@@ -99,12 +99,14 @@ keep() {
 }
 
 # as ROOT USER COMMAND: runs COMMAND in ROOT with a login's environment, and
-# CI as this machine has it, so that in CI no test of a root may skip.
+# CI as this machine has it, so that in CI no test of a root may skip (and
+# ZD_TEST_TURN, when the caller sets it, for scripts/test).
 as() {
   local root=$1 who=$2 home=/root path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
   if [ "$who" != root ]; then home=/home/$who path=/usr/local/bin:/usr/bin:/bin:/usr/games; fi
   chroot --userspec="$who:$who" "$root" /usr/bin/env -i HOME="$home" USER="$who" LOGNAME="$who" \
     PATH="$path" LANG=C.UTF-8 TERM=dumb ${ZD_DISPLAY:+DISPLAY=$ZD_DISPLAY} ${CI:+CI=$CI} \
+    ${ZD_TEST_TURN:+ZD_TEST_TURN=$ZD_TEST_TURN} \
     /bin/bash -c "$3" </dev/null
 }
 
