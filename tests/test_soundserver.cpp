@@ -191,8 +191,19 @@ void TestSoundServer::stoppedServerIsSilenceAndCostsNothing() {
     const int threads = entries("/proc/self/task");
     for (int round = 0; round < 20; ++round)
         cue(round % 2 ? "wrong.wav" : "bell.wav");
-    QCOMPARE(entries("/proc/self/fd"), fds);
-    QCOMPARE(entries("/proc/self/task"), threads);
+    // A thread or socket of the audio library's own may be starting or
+    // ending just then, as it finds the server gone: a leak is what stays,
+    // so the counts get a moment to settle.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        entries("/proc/self/fd") <= fds,
+        qPrintable(
+            QStringLiteral("%1 files open, %2 before").arg(entries("/proc/self/fd")).arg(fds)),
+        3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        entries("/proc/self/task") <= threads,
+        qPrintable(
+            QStringLiteral("%1 threads, %2 before").arg(entries("/proc/self/task")).arg(threads)),
+        3000);
     const double before = cpuSeconds();
     std::this_thread::sleep_for(1s);
     // Nothing tries again between cues: a retry loop would show here.
