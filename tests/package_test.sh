@@ -15,7 +15,7 @@
 # Usage: dbus-run-session -- package_test.sh SOURCE_DIR BUILD_DIR   (under xvfb-run)
 . "$(dirname "$0")/e2e_lib.sh"
 . "$(dirname "$0")/skip_lib.sh"
-need cpack dpkg-deb dpkg-shlibdeps file lintian reuse desktop-file-validate appstreamcli
+need cpack dpkg-deb dpkg-shlibdeps file nm lintian reuse desktop-file-validate appstreamcli
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$1" && pwd -P)
 shift
@@ -62,6 +62,13 @@ for f in share/icons/hicolor/scalable/apps/org.example.zembradazod.svg \
          lib/games/zembra-dazod/zembra-dazod lib/games/zembra-dazod/zembra-dazod-sound.so; do
   [ -f "$u/$f" ] || fail "the package lacks $f"
 done
+# The sound module the program loads offers it its entry point and nothing
+# else: the rest of its code, the standard library's templates included,
+# stays its own.
+exports=$(nm -D --defined-only "$u/lib/games/zembra-dazod/zembra-dazod-sound.so" |
+  awk '$2 ~ /^[TDBVWu]$/ { print $3 }' | grep -Ev '^(_edata|_end|__bss_start)$' || true)
+[ "$exports" = zdMakeSound ] || fail "the sound module exports more than zdMakeSound:
+$exports"
 [ "$(readlink -f "$u/games/zembra-dazod")" = "$(readlink -f "$u/lib/games/zembra-dazod/zembra-dazod")" ] ||
   fail "games/zembra-dazod is no link to the program"
 
@@ -70,7 +77,6 @@ program="$u/games/zembra-dazod"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
 word=$(/usr/bin/python3 "$here/a11y_probe.py") || fail "the accessibility probe failed"
-letters() { printf '%s' "$1" | fold -w1 | sort | tr -d '\n'; }
 want=$(letters "$word")
 dealt=""
 while read -r w; do
