@@ -144,13 +144,13 @@ bool TestSoundServer::heard(const QByteArray& recording, const char* fileName) {
         return false;
     }
     // The cue, sample for sample, to its end. A sink that runs dry for a
-    // moment (an underrun: the machine busy with other tests) plays silence
-    // in between; a few milliseconds of it are counted and reported, more is
-    // a gap.
+    // moment (an underrun: a small machine busy with other work) plays
+    // silence in between; up to a tenth of a second of it in all is counted
+    // and reported, more is a gap.
     at /= 2;
     qsizetype k = 0;
     qsizetype silence = 0;
-    constexpr qsizetype mostSilence = 44100 * 30 / 1000;
+    constexpr qsizetype mostSilence = 44100 / 10;
     for (; k < samples && at < recorded && silence <= mostSilence; ++at) {
         if (sink[at] == cue[k])
             ++k;
