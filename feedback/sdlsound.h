@@ -23,8 +23,8 @@
 // device that does not answer) is silence at once.
 //
 // The audio system is started by prepare() or the first cue, and the device
-// kept open for the rest of the run: starting and stopping it costs about
-// 100 ms a time. Each file is decoded and converted to the device's format
+// kept open for the rest of the run: starting it has SDL find its driver and
+// reach the sound server each time. Each file is decoded and converted to the device's format
 // once and kept. A missing or broken file, or no audio device at all, is
 // silence: SoundCue returns at once and nothing is printed.
 //
