@@ -467,6 +467,7 @@ void TestFit::desktopPaletteEverywhere() {
     QVERIFY(looks(&s.options));
     QVERIFY(looks(s.game()));
     QtMessages messages([&s] { return s.game(); });
+    bool shown = false;
     QColor inBox;
     bool okFocused = false;
     double okRing = 0;
@@ -474,20 +475,24 @@ void TestFit::desktopPaletteEverywhere() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        inBox = shot(box).pixelColor(2, box->height() / 2);
-        // its button focused, with the ring; the window manager's activation
-        // can come a moment before Qt hands the box's focus to the button
+        shown = true;
+        // Its button focused, with the ring; the window manager's activation
+        // can come a moment before Qt hands the box's focus to the button.
+        // Under X the box is shot only then: a box not yet mapped shows, in
+        // a grab of the screen, the game window under it.
         box->activateWindow();
         auto* ok = box->findChild<QPushButton*>();
         okFocused = QTest::qWaitForWindowActive(box) && ok &&
                     QTest::qWaitFor([ok] { return ok->hasFocus(); });
-        if (okFocused)
+        if (okFocused) {
+            inBox = shot(box).pixelColor(2, box->height() / 2);
             okRing = ringBesideCaption(shot(ok));
+        }
         box->accept();
     });
     messages.showMessage(QStringLiteral("that is correct"), QStringLiteral("Correct"),
                          MessageKind::Ok);
-    QVERIFY(inBox.isValid());
+    QVERIFY2(shown, "no message box");
     QVERIFY2(okFocused, "the message's OK button never took the focus");
     QVERIFY2(okRing >= 3, qPrintable(QStringLiteral("OK's ring %1:1").arg(okRing)));
     QVERIFY2(contrast::ratio(inBox, window) < 1.2, qPrintable(inBox.name()));

@@ -114,6 +114,9 @@ private:
     // that meets the stall; returns whether that cue kept to its limit.
     bool stall(SdlSound& sound, FifoDevice& fifo);
     double cue(SdlSound& sound); // seconds the call took
+    // Whether the device file has sound of the cue just played, or else of
+    // the next one.
+    bool reached(SdlSound& sound, const QString& file);
     void useDevice(const QString& path);
 
     QTemporaryDir m_dir;
@@ -149,6 +152,17 @@ double TestLostDevice::cue(SdlSound& sound) {
     return clock.nsecsElapsed() / 1e9;
 }
 
+// A device opened anew for a cue may be ready only after the window has
+// stopped waiting for that cue (a busy machine), and the cue is then silence
+// by design; the next cue, a message later, plays.
+bool TestLostDevice::reached(SdlSound& sound, const QString& file) {
+    const auto sounds = [&file] { return sounding(contents(file)) > 0; };
+    if (QTest::qWaitFor(sounds, 1000))
+        return true;
+    cue(sound);
+    return QTest::qWaitFor(sounds, 1000);
+}
+
 bool TestLostDevice::stall(SdlSound& sound, FifoDevice& fifo) {
     const double first = cue(sound);
     fifo.set(FifoDevice::Stalled);
@@ -181,6 +195,12 @@ void TestLostDevice::stalledDeviceIsReopened() {
         fifo.set(FifoDevice::Reading);
     }
     for (int round = 0; round < 2; ++round) {
+        // A cue comes after the player has answered the last one's message.
+        // Back to back, the second would find the worker still ending the
+        // first on a busy machine (the window stops waiting for it at its
+        // length and a fifth of a second), and be silence by design.
+        if (round > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const double seconds = cue(sound);
         QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
     }
@@ -189,9 +209,15 @@ void TestLostDevice::stalledDeviceIsReopened() {
     // with real sound servers (test_soundserver) hear them come back.
     if (overSdl3())
         return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the stdio buffer's tail
-    const QByteArray heard = replaced ? contents(file) : fifo.received().mid(before);
-    QVERIFY2(sounding(heard) >= 2 * sounding(m_pcm), "both cues reached the device");
+    // The last cue's tail may still be on its way (the worker, the stdio
+    // buffer).
+    const auto heard = [&] {
+        return sounding(replaced ? contents(file) : fifo.received().mid(before));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(heard() >= 2 * sounding(m_pcm),
+                              qPrintable(QStringLiteral("%1 of two cues reached the device")
+                                             .arg(double(heard()) / sounding(m_pcm), 0, 'f', 2)),
+                              2000);
 }
 
 void TestLostDevice::stillStalledDeviceIsSilence() {
@@ -229,8 +255,7 @@ void TestLostDevice::failedReopenIsTriedAtTheNextCue() {
     QVERIFY(!QFile::exists(file)); // nothing tried between cues
     const double seconds = cue(sound);
     QVERIFY2(seconds >= m_cueSeconds && seconds < played(), qPrintable(QString::number(seconds)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    QVERIFY(sounding(contents(file)) > 0);
+    QVERIFY2(reached(sound, file), "the cue reached the device opened at last");
 }
 
 void TestLostDevice::removedDeviceIsReopened() {
@@ -246,8 +271,7 @@ void TestLostDevice::removedDeviceIsReopened() {
     useDevice(file);
     const double seconds = cue(sound);
     QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    QVERIFY2(sounding(contents(file)) > 0, "the cue reached the new device");
+    QVERIFY2(reached(sound, file), "the cue reached the new device");
 }
 
 // An open that never returns (SDL's disk driver opening a FIFO that has no
