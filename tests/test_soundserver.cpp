@@ -23,7 +23,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 
 namespace {
@@ -37,10 +39,7 @@ public:
     Recorder()
         : m_from(QFileInfo(sink()).size()) {}
 
-    // A stream just opened on PulseAudio may start a little late: a cue that
-    // comes right after is heard that much after its call.
-    QByteArray stop(std::chrono::milliseconds tail = 1s) const {
-        std::this_thread::sleep_for(tail); // the sink's and the recorder's buffers
+    QByteArray recording() const {
         QFile f(sink());
         if (!f.open(QIODevice::ReadOnly) || !f.seek(m_from))
             return {};
@@ -56,6 +55,14 @@ void server(const char* action) {
     const QByteArray control = qgetenv("ZD_SOUND_SERVER");
     QVERIFY2(!control.isEmpty(), "run under tests/sound_server.sh");
     QCOMPARE(QProcess::execute(QString::fromLocal8Bit(control), {action}), 0);
+}
+
+// Whether a stream plays to the server's sink: the game's, the only one.
+bool streaming() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
+    return pactl.waitForFinished(5000) && pactl.exitCode() == 0 &&
+           !pactl.readAllStandardOutput().trimmed().isEmpty();
 }
 
 int entries(const char* folder) {
@@ -87,8 +94,13 @@ private Q_SLOTS:
 private:
     double cue(const char* fileName); // seconds the call took
     // The cue was heard: the whole file, sample for sample, reached the sink.
-    bool heard(const QByteArray& recording, const char* fileName);
-    void startGame();
+    bool heard(const QByteArray& recording, const char* fileName, bool report);
+    // One of the cues is heard since the recorder began, within the time
+    // given (the sink's and the recorder's buffers; a stream just opened on
+    // PulseAudio starts a little late); what was heard of each is reported.
+    bool heardSince(const Recorder& recorder, std::initializer_list<const char*> fileNames,
+                    std::chrono::milliseconds within);
+    void startGame(bool serverUp = true);
 
     FakeFaults m_faults; // outlives the service, which reports to it
     std::unique_ptr<ModuleSound> m_sound;
@@ -110,11 +122,15 @@ void TestSoundServer::cleanup() {
     qInfo("longest call beyond its cue: %.0f ms", m_slowest * 1000);
 }
 
-void TestSoundServer::startGame() {
+void TestSoundServer::startGame(bool serverUp) {
     m_sound = std::make_unique<ModuleSound>(m_faults, ZD_SOUND_MODULE, ZD_SOUNDS_DIR);
     m_sound->prepare();
-    // The device opens while the player reads the first word, as in a game.
-    QTest::qWait(2500);
+    // The device opens while the player reads the first word, as in a game:
+    // the first cue comes once the game's stream is on the server and has
+    // had a moment to run. With no server the open fails, and at once.
+    if (serverUp)
+        QVERIFY2(QTest::qWaitFor(streaming, 5000), "the game's stream never reached the server");
+    QTest::qWait(serverUp ? 300 : 1000);
 }
 
 double TestSoundServer::cue(const char* fileName) {
@@ -132,7 +148,18 @@ double TestSoundServer::cue(const char* fileName) {
     return seconds;
 }
 
-bool TestSoundServer::heard(const QByteArray& recording, const char* fileName) {
+bool TestSoundServer::heardSince(const Recorder& recorder,
+                                 std::initializer_list<const char*> fileNames,
+                                 std::chrono::milliseconds within) {
+    const auto any = [&](bool report) {
+        const QByteArray recording = recorder.recording();
+        return std::any_of(fileNames.begin(), fileNames.end(),
+                           [&](const char* name) { return heard(recording, name, report); });
+    };
+    return QTest::qWaitFor([&] { return any(false); }, int(within.count())) || any(true);
+}
+
+bool TestSoundServer::heard(const QByteArray& recording, const char* fileName, bool report) {
     const QByteArray pcm = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(fileName));
     const auto* cue = reinterpret_cast<const qint16*>(pcm.constData());
     const auto* sink = reinterpret_cast<const qint16*>(recording.constData());
@@ -140,7 +167,8 @@ bool TestSoundServer::heard(const QByteArray& recording, const char* fileName) {
     const qsizetype recorded = recording.size() / 2;
     qsizetype at = recording.indexOf(pcm.first(std::min<qsizetype>(pcm.size(), 256)));
     if (at < 0 || at % 2 != 0) {
-        qInfo("%s: not heard (%lld bytes recorded)", fileName, qlonglong(recording.size()));
+        if (report)
+            qInfo("%s: not heard (%lld bytes recorded)", fileName, qlonglong(recording.size()));
         return false;
     }
     // The cue, sample for sample, to its end. A sink that runs dry for a
@@ -159,6 +187,8 @@ bool TestSoundServer::heard(const QByteArray& recording, const char* fileName) {
         else
             break;
     }
+    if (!report)
+        return k == samples;
     if (silence > 0)
         qInfo("%s: %.1f ms of silence within the cue", fileName, silence * 1000.0 / 44100);
     if (k < samples)
@@ -173,7 +203,7 @@ void TestSoundServer::cuesAreHeardWhole() {
     for (const char* name : {"bell.wav", "wrong.wav", "win.wav", "timeup.wav"}) {
         Recorder recorder;
         const double seconds = cue(name);
-        QVERIFY2(heard(recorder.stop(), name), name);
+        QVERIFY2(heardSince(recorder, {name}, 1s), name);
         // It returned only once the cue had gone to the server, which takes
         // up to a quantum (1024 frames, 23 ms) ahead of playing it.
         const double length = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(name)).size() / bytesPerSecond;
@@ -218,7 +248,7 @@ void TestSoundServer::restartedServerIsHeardAtOnce() {
     server("start");
     Recorder recorder;
     cue("bell.wav");
-    QVERIFY2(heard(recorder.stop(3s), "bell.wav"), "the first cue after the restart");
+    QVERIFY2(heardSince(recorder, {"bell.wav"}, 3s), "the first cue after the restart");
 }
 
 void TestSoundServer::stalledServerIsHeardAfterItContinues() {
@@ -236,18 +266,17 @@ void TestSoundServer::stalledServerIsHeardAfterItContinues() {
     std::this_thread::sleep_for(1s); // the worker lets go of the stalled device
     Recorder recorder;
     cue("bell.wav");
-    QVERIFY2(heard(recorder.stop(3s), "bell.wav"), "the next cue after SIGCONT");
+    QVERIFY2(heardSince(recorder, {"bell.wav"}, 3s), "the next cue after SIGCONT");
 }
 
 void TestSoundServer::serverAbsentAtStartIsHeardOnceStarted() {
-    startGame();
+    startGame(false);
     cue("bell.wav"); // no server: silence, at once
     server("start");
     Recorder recorder;
     cue("bell.wav");
     cue("wrong.wav");
-    const QByteArray recording = recorder.stop(3s);
-    QVERIFY2(heard(recording, "bell.wav") || heard(recording, "wrong.wav"), "within two cues");
+    QVERIFY2(heardSince(recorder, {"bell.wav", "wrong.wav"}, 3s), "within two cues");
 }
 
 QTEST_GUILESS_MAIN(TestSoundServer)
