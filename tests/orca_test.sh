@@ -209,8 +209,28 @@ coproc ORCA_NS {
 }
 hear "Screen reader on." 30
 
+# says_anything SECONDS: whether Orca says anything new within SECONDS.
+says_anything() {
+  for _ in $(seq $(( $1 * 10 ))); do
+    [ -z "$(spoken | tail -n +$((seen + 1)))" ] || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 start_program
+# Orca goes on starting for a moment after it says so, and a window shown
+# just then can go unseen: Orca then knows of no window ("Focus and window are
+# unknown" in its log) and says nothing of the game. A player's Orca has long
+# been running when the game starts; so, once, a game Orca says nothing of
+# is started again.
+if ! says_anything 15; then
+  echo "orca_test: Orca said nothing of the game in 15 s; the game is started again" >&2
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  start_program
+fi
 hear_event list 20 category "4 letters"
 key Down
 hear_event entry 10 category "5 letters"
