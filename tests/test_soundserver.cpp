@@ -165,20 +165,43 @@ bool TestSoundServer::heard(const QByteArray& recording, const char* fileName, b
     const auto* sink = reinterpret_cast<const qint16*>(recording.constData());
     const qsizetype samples = pcm.size() / 2;
     const qsizetype recorded = recording.size() / 2;
-    qsizetype at = recording.indexOf(pcm.first(std::min<qsizetype>(pcm.size(), 256)));
-    if (at < 0 || at % 2 != 0) {
+    // Where the cue is: the first piece of it (3 ms) found whole in the
+    // recording, at a sample's bytes rather than across two.
+    const qsizetype piece = std::min<qsizetype>(samples, 128);
+    const auto find = [&](qsizetype from) {
+        const QByteArray part = pcm.mid(2 * from, 2 * piece);
+        qsizetype at = recording.indexOf(part);
+        while (at >= 0 && at % 2 != 0)
+            at = recording.indexOf(part, at + 1);
+        return at;
+    };
+    qsizetype from = 0;
+    qsizetype at = -1;
+    while (from + piece <= samples && (at = find(from)) < 0)
+        from += piece;
+    if (at < 0) {
         if (report)
             qInfo("%s: not heard (%lld bytes recorded)", fileName, qlonglong(recording.size()));
         return false;
     }
-    // The cue, sample for sample, to its end. A sink that runs dry for a
-    // moment (an underrun: a small machine busy with other work) plays
-    // silence in between; up to a tenth of a second of it in all is counted
-    // and reported, more is a gap.
+    // From there the cue, sample for sample, back to its first and on to its
+    // last. A sink that runs dry for a moment (an underrun: a small machine
+    // busy with other work) plays silence in between, also within the cue's
+    // first piece; up to a tenth of a second of it in all is counted and
+    // reported, more is a gap.
     at /= 2;
-    qsizetype k = 0;
     qsizetype silence = 0;
     constexpr qsizetype mostSilence = 44100 / 10;
+    qsizetype first = from; // the cue's samples before this one are not yet found
+    for (qsizetype back = at - 1; first > 0 && back >= 0 && silence <= mostSilence; --back) {
+        if (sink[back] == cue[first - 1])
+            --first;
+        else if (sink[back] == 0)
+            ++silence;
+        else
+            break;
+    }
+    qsizetype k = from;
     for (; k < samples && at < recorded && silence <= mostSilence; ++at) {
         if (sink[at] == cue[k])
             ++k;
@@ -187,14 +210,15 @@ bool TestSoundServer::heard(const QByteArray& recording, const char* fileName, b
         else
             break;
     }
+    const bool whole = first == 0 && k == samples && silence <= mostSilence;
     if (!report)
-        return k == samples;
+        return whole;
     if (silence > 0)
         qInfo("%s: %.1f ms of silence within the cue", fileName, silence * 1000.0 / 44100);
-    if (k < samples)
-        qInfo("%s: heard up to %.0f ms of %.0f", fileName, k * 1000.0 / 44100,
-              samples * 1000.0 / 44100);
-    return k == samples;
+    if (!whole)
+        qInfo("%s: heard from %.0f ms to %.0f ms of %.0f", fileName, first * 1000.0 / 44100,
+              k * 1000.0 / 44100, samples * 1000.0 / 44100);
+    return whole;
 }
 
 void TestSoundServer::cuesAreHeardWhole() {
