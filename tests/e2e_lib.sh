@@ -17,11 +17,21 @@ at_exit() {
   at_exit_steps+=("$1")
 }
 
-# The test's own status stands: a compositor or window manager that is still
-# writing its settings as it ends may keep the folder from going at once.
+# alive PID: whether the process runs (an ended child not yet waited for
+# does not).
+alive() {
+  [ -e "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
+# The test's own status stands. A compositor or window manager writes its
+# settings into the folder as it ends (mutter its session file): the folder
+# goes once both have ended, five seconds at most each.
 trap 'status=$?
       for step in "${at_exit_steps[@]}"; do eval "$step" || true; done
       kill $pid $wm 2>/dev/null || true
+      for p in $pid $wm; do
+        for _ in $(seq 50); do alive "$p" || break; sleep 0.1; done
+      done
       if [ -n "$root" ]; then rm -rf "$root" 2>/dev/null || { sleep 1; rm -rf "$root"; } || true; fi
       exit $status' EXIT
 
