@@ -226,7 +226,7 @@ start_program
 # been running when the game starts; so, once, a game Orca says nothing of
 # is started again.
 if ! says_anything 15; then
-  kill -0 "$pid" 2>/dev/null || { said; fail "the game ended before Orca said anything of it"; }
+  alive "$pid" || { said; fail "the game ended before Orca said anything of it"; }
   echo "orca_test: Orca said nothing of the game in 15 s; the game is started again" >&2
   kill "$pid"
   wait "$pid" 2>/dev/null || true

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTest>
 
@@ -63,6 +64,17 @@ bool streaming() {
     pactl.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
     return pactl.waitForFinished(5000) && pactl.exitCode() == 0 &&
            !pactl.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// A cue's samples, read once: heardSince() compares them with the recording
+// every few milliseconds.
+QByteArray samplesOf(const char* fileName) { // shared, not copied
+    static QHash<QString, QByteArray> read;
+    const QString name = QString::fromUtf8(fileName);
+    auto it = read.find(name);
+    if (it == read.end())
+        it = read.insert(name, pcmOf(QDir(ZD_SOUNDS_DIR).filePath(name)));
+    return *it;
 }
 
 int entries(const char* folder) {
@@ -134,7 +146,7 @@ void TestSoundServer::startGame(bool serverUp) {
 }
 
 double TestSoundServer::cue(const char* fileName) {
-    const double length = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(fileName)).size() / bytesPerSecond;
+    const double length = samplesOf(fileName).size() / bytesPerSecond;
     QElapsedTimer clock;
     clock.start();
     m_sound->SoundCue(fileName);
@@ -160,7 +172,7 @@ bool TestSoundServer::heardSince(const Recorder& recorder,
 }
 
 bool TestSoundServer::heard(const QByteArray& recording, const char* fileName, bool report) {
-    const QByteArray pcm = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(fileName));
+    const QByteArray pcm = samplesOf(fileName);
     const auto* cue = reinterpret_cast<const qint16*>(pcm.constData());
     const auto* sink = reinterpret_cast<const qint16*>(recording.constData());
     const qsizetype samples = pcm.size() / 2;
@@ -230,7 +242,7 @@ void TestSoundServer::cuesAreHeardWhole() {
         QVERIFY2(heardSince(recorder, {name}, 1s), name);
         // It returned only once the cue had gone to the server, which takes
         // up to a quantum (1024 frames, 23 ms) ahead of playing it.
-        const double length = pcmOf(QDir(ZD_SOUNDS_DIR).filePath(name)).size() / bytesPerSecond;
+        const double length = samplesOf(name).size() / bytesPerSecond;
         QVERIFY2(seconds >= length - 0.025, qPrintable(QString::number(seconds)));
     }
 }
