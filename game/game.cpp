@@ -168,8 +168,8 @@ void Game::calculate() {
 
 void Game::playagain() {
     m_messageOpen = true;
-    const int answer = m_messages.showMessage(QStringLiteral("Do you want to play again?"),
-                                              QStringLiteral("Play again?"), MessageKind::YesNo);
+    const auto answer = m_messages.showMessage(QStringLiteral("Do you want to play again?"),
+                                               QStringLiteral("Play again?"), MessageKind::YesNo);
     m_messageOpen = false;
     if (answer == MessageResult::Yes) {
         m_view.hideGame();

@@ -48,11 +48,12 @@ public:
         : m_log(log) {}
 
     QList<Shown> shown;
-    QList<int> answers; // for Yes-and-No messages, in turn; No when none left
+    QList<MessageResult> answers; // for Yes-and-No messages, in turn; No when none left
     std::function<bool()> clockOn = [] { return false; };
     std::function<void()> whileOpen = [] {}; // what happens while a message is open
 
-    int showMessage(const QString& text, const QString& title, MessageKind kind) override {
+    MessageResult showMessage(const QString& text, const QString& title,
+                              MessageKind kind) override {
         shown.append({text, title, kind, clockOn()});
         whileOpen();
         m_log << QStringLiteral("message %1: %2").arg(title, text);
