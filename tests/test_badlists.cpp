@@ -77,11 +77,11 @@ void TestBadLists::start() {
     QFETCH(QStringList, words);
 
     Session s(QByteArray{});
-    const QString file = s.dir.filePath("4.dat");
+    const QString file = s.lists.file();
     if (bytes == "folder")
-        QVERIFY(QDir(s.dir.path()).mkdir("4.dat"));
+        QVERIFY(QDir(s.lists.path()).mkdir("4.dat"));
     else if (!bytes.isNull())
-        s.writeList(bytes);
+        s.lists.write(bytes);
 
     s.list("cmbLength")->setFocus();
     const bool started = s.startWithEnter();
@@ -106,8 +106,8 @@ void TestBadLists::start() {
 
     // Still usable: mend the list and the next start plays.
     if (bytes == "folder")
-        QVERIFY(QDir(s.dir.path()).rmdir("4.dat"));
-    s.writeList("stop\n");
+        QVERIFY(QDir(s.lists.path()).rmdir("4.dat"));
+    s.lists.write("stop\n");
     s.list("cmbLength")->setFocus();
     QVERIFY(s.startWithEnter());
     s.box("txtAnswer")->setText("stop");

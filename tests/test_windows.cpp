@@ -228,12 +228,12 @@ void TestWindows::badListKeepsOptionsWindow() {
     Session s(QByteArray{});
     QVERIFY(!s.startWithEnter());
     QCOMPARE(s.messages.shown.size(), 1);
-    QVERIFY(s.messages.shown[0].text.contains(s.dir.filePath("4.dat")));
+    QVERIFY(s.messages.shown[0].text.contains(s.lists.file()));
     QVERIFY(s.messages.shown[0].text.contains("does not exist"));
     QVERIFY(s.options.isVisible());
     QVERIFY(!s.game() || !s.clock()->isActive());
 
-    s.writeList("stop\n");
+    s.lists.write("stop\n");
     QVERIFY(s.startWithEnter());
     QVERIFY(s.clock()->isActive());
 }

@@ -19,17 +19,6 @@
 
 namespace {
 
-// A lists folder with one file, 4.dat, holding `bytes`.
-struct ListFolder {
-    QTemporaryDir dir;
-    explicit ListFolder(const QByteArray& bytes) { write("4.dat", bytes); }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-};
-
 // Root reads any file: while this lives, the thread sets aside the two
 // capabilities that let it (they stay permitted and come back after), so
 // that a test run as root, as CI runs, meets an unreadable file too.
@@ -90,7 +79,7 @@ private Q_SLOTS:
 void TestWordList::fields_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("empty file") << QByteArray("") << QStringList();
     QTest::newRow("one line end") << QByteArray("\n") << QStringList({""});
     QTest::newRow("no line end after last")
         << QByteArray("cat\ndog") << QStringList({"cat", "dog"});
@@ -120,7 +109,7 @@ void TestWordList::fields() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, words);
     ListFolder lists(bytes);
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(stored(d), words);
     QCOMPARE(int(d.wordCount), words.size());
@@ -128,7 +117,7 @@ void TestWordList::fields() {
 
 void TestWordList::exactlyCapacityLoads() {
     ListFolder lists(numberedWords(10000));
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(int(d.wordCount), 10000);
     QCOMPARE(d.dazod[1], QString("w1"));
@@ -137,10 +126,10 @@ void TestWordList::exactlyCapacityLoads() {
 
 void TestWordList::tooManyWordsIsReported() {
     ListFolder lists(numberedWords(10001));
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     const auto error = d.startGame(0, 0, 0);
     QVERIFY(error);
-    QVERIFY(error->message().contains(lists.dir.filePath("4.dat")));
+    QVERIFY(error->message().contains(lists.file()));
     QVERIFY(error->message().contains("more than 10000 words"));
 }
 
@@ -191,9 +180,9 @@ void TestWordList::unusableFileIsReported() {
 
 void TestWordList::unreadableFileIsReported() {
     ListFolder lists("cat\n");
-    QFile::setPermissions(lists.dir.filePath("4.dat"), QFileDevice::WriteOwner);
+    QFile::setPermissions(lists.file(), QFileDevice::WriteOwner);
     const WithoutReadingAnyFile asAnyUser;
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     const auto error = d.startGame(0, 0, 0);
     QVERIFY(error);
     QVERIFY2(error->message().contains("cannot be opened"), qPrintable(error->message()));
@@ -204,7 +193,7 @@ void TestWordList::unreadableFileIsReported() {
 void TestWordList::failedStartLeavesGameIntact() {
     ListFolder lists("cat\ndog\n");
     lists.write("5.dat", numberedWords(10001));
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QVERIFY(d.startGame(1, 0, 0));
     QCOMPARE(stored(d), QStringList({"cat", "dog"}));
@@ -215,7 +204,7 @@ void TestWordList::failedStartLeavesGameIntact() {
 
 void TestWordList::emptyListDealsEmptyWord() {
     ListFolder lists("");
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(int(d.wordCount), 0);
     d.dealWord();
@@ -227,7 +216,7 @@ void TestWordList::emptyListDealsEmptyWord() {
 void TestWordList::nonAsciiByteDecodedWithoutHarm() {
     ListFolder lists("caf\xe9\nt\xc3\xa9\nok\n");
     WordList list;
-    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, list, "UTF-8"));
+    QVERIFY(!readWordList(lists.file(), 10, list, "UTF-8"));
     const auto& words = list.words;
     QCOMPARE(words.size(), 3);
     QCOMPARE(words[0], QStringView(u"caf\uFFFD").toString());
@@ -238,7 +227,7 @@ void TestWordList::nonAsciiByteDecodedWithoutHarm() {
 void TestWordList::charsetIsHonoured() {
     ListFolder lists("caf\xe9\n");
     WordList list;
-    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, list, "ISO-8859-1"));
+    QVERIFY(!readWordList(lists.file(), 10, list, "ISO-8859-1"));
     const auto& words = list.words;
     QCOMPARE(words.size(), 1);
     QCOMPARE(words[0], QStringView(u"caf\u00e9").toString());
@@ -250,7 +239,7 @@ void TestWordList::shorterReloadLeavesNoOldWord() {
     ListFolder lists(numberedWords(9000));
     lists.write("5.dat", "");
     lists.write("6.dat", "one\n");
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QVERIFY(!d.startGame(2, 0, 0));
     QCOMPARE(stored(d), QStringList({"one"}));
@@ -263,10 +252,10 @@ void TestWordList::shorterReloadLeavesNoOldWord() {
 // must keep its text.
 void TestWordList::everyStartReloads() {
     ListFolder lists("cat\n");
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     d.dealWord();
-    lists.write("4.dat", "dog\nemu\n");
+    lists.write("dog\nemu\n");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(stored(d), QStringList({"dog", "emu"}));
     QCOMPARE(d.currentWord, QString("cat"));
