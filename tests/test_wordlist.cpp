@@ -5,51 +5,13 @@
 // that words are stored exactly as read, and that a list that cannot be used
 // is reported (file and cause) without ending the program or spoiling the
 // next start.
+#include "badlists.h"
 #include "declarations.h"
 #include "fakes.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace {
-
-// Root reads any file: while this lives, the thread sets aside the two
-// capabilities that let it (they stay permitted and come back after), so
-// that a test run as root, as CI runs, meets an unreadable file too.
-class WithoutReadingAnyFile {
-public:
-    WithoutReadingAnyFile() {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-        m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutReadingAnyFile() {
-        if (m_reduced)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    WithoutReadingAnyFile(const WithoutReadingAnyFile&) = delete;
-    WithoutReadingAnyFile& operator=(const WithoutReadingAnyFile&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_reduced = false;
-};
-
-QByteArray numberedWords(int count) {
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "w" + QByteArray::number(i) + "\n";
-    return bytes;
-}
 
 QStringList stored(const Declarations& d) {
     return d.dazod.mid(1, d.wordCount);
@@ -63,10 +25,8 @@ private Q_SLOTS:
     void fields_data();
     void fields();
     void exactlyCapacityLoads();
-    void tooManyWordsIsReported();
     void unusableFileIsReported_data();
     void unusableFileIsReported();
-    void unreadableFileIsReported();
     void failedStartLeavesGameIntact();
     void emptyListDealsEmptyWord();
     void nonAsciiByteDecodedWithoutHarm();
@@ -124,68 +84,24 @@ void TestWordList::exactlyCapacityLoads() {
     QCOMPARE(d.dazod[10000], QString("w10000"));
 }
 
-void TestWordList::tooManyWordsIsReported() {
-    ListFolder lists(numberedWords(10001));
-    Declarations d(lists.path(), steppingClock(), "UTF-8");
-    const auto error = d.startGame(0, 0, 0);
-    QVERIFY(error);
-    QVERIFY(error->message().contains(lists.file()));
-    QVERIFY(error->message().contains("more than 10000 words"));
-}
-
 void TestWordList::unusableFileIsReported_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cause");
-    QTest::newRow("missing") << "4.dat"
-                             << "does not exist";
-    QTest::newRow("a folder") << "folder"
-                              << "is a folder";
-    QTest::newRow("a very long word") << "long"
-                                      << "line 3 holds a word longer than 1000 letters";
-    QTest::newRow("a pipe") << "pipe"
-                            << "not a plain file";
-    QTest::newRow("a device") << "device"
-                              << "not a plain file";
-    QTest::newRow("too large") << "large"
-                               << "larger than 48 MiB";
+    addBadListRows();
 }
 
 void TestWordList::unusableFileIsReported() {
-    QFETCH(QString, name);
-    QFETCH(QString, cause);
-    QTemporaryDir dir;
-    if (name == "folder")
-        QVERIFY(QDir(dir.path()).mkdir("4.dat"));
-    if (name == "pipe")
-        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("4.dat")).constData(), 0600), 0);
-    if (name == "device")
-        QVERIFY(QFile::link("/dev/zero", dir.filePath("4.dat")));
-    if (name == "large") {
-        QFile f(dir.filePath("4.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(maxListBytes + 1)); // sparse: takes no room on disk
-    }
-    if (name == "long") {
-        QFile f(dir.filePath("4.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        // Commas and CRLF line ends: the message counts lines, not words.
-        f.write("ok,fine\r\nagain\r\n" + QByteArray(1001, 'x') + "\n");
-    }
-    Declarations d(dir.path(), steppingClock(), "UTF-8");
-    const auto error = d.startGame(0, 0, 0);
-    QVERIFY(error);
-    QCOMPARE(error->file, dir.filePath("4.dat"));
-    QVERIFY2(error->message().contains(cause), qPrintable(error->message()));
-}
-
-void TestWordList::unreadableFileIsReported() {
-    ListFolder lists("cat\n");
-    QFile::setPermissions(lists.file(), QFileDevice::WriteOwner);
-    const WithoutReadingAnyFile asAnyUser;
+    QFETCH(int, row);
+    const ListFolder lists(QByteArray{});
+    QVERIFY(badLists[row].make(lists));
     Declarations d(lists.path(), steppingClock(), "UTF-8");
-    const auto error = d.startGame(0, 0, 0);
+    std::optional<ListError> error;
+    {
+        const WithoutReadingAnyFile asAnyUser;
+        error = d.startGame(0, 0, 0);
+    }
     QVERIFY(error);
-    QVERIFY2(error->message().contains("cannot be opened"), qPrintable(error->message()));
+    QCOMPARE(error->file, lists.file());
+    QVERIFY2(error->message().contains(lists.file()), qPrintable(error->message()));
+    QVERIFY2(error->message().contains(badLists[row].cause), qPrintable(error->message()));
 }
 
 // A failed start must not clobber a list that loaded before, and the next
