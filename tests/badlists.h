@@ -29,6 +29,7 @@ struct BadList {
     bool (*make)(const ListFolder& lists); // puts the bad 4.dat in place
 };
 
+// `count` lines, each a word of its own: w1, w2 and so on.
 inline QByteArray numberedWords(int count) {
     QByteArray bytes;
     for (int i = 1; i <= count; ++i)
@@ -36,6 +37,8 @@ inline QByteArray numberedWords(int count) {
     return bytes;
 }
 
+// Each row is started under WithoutReadingAnyFile (below), so that a run as
+// root meets the unreadable one too.
 inline const BadList badLists[] = {
     {"missing", "does not exist", [](const ListFolder&) { return true; }},
     {"a folder", "is a folder", [](const ListFolder& lists) { return QDir().mkdir(lists.file()); }},
@@ -67,8 +70,6 @@ inline const BadList badLists[] = {
          lists.write(QByteArray(2 << 20, 'a'));
          return true;
      }},
-    // Read only while WithoutReadingAnyFile lives, so that root cannot read
-    // it either.
     {"unreadable", "cannot be opened",
      [](const ListFolder& lists) {
          lists.write("cat\n");
