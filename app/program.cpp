@@ -51,7 +51,8 @@ Program::Play& Program::play() {
     return *m_play;
 }
 
-int UntilEnding::showMessage(const QString& text, const QString& title, MessageKind kind) {
+MessageResult UntilEnding::showMessage(const QString& text, const QString& title,
+                                       MessageKind kind) {
     if (m_faults.ending())
         return kind == MessageKind::YesNo ? MessageResult::No : MessageResult::Ok;
     return m_messages.showMessage(text, title, kind);

@@ -29,7 +29,7 @@ public:
         , m_messages(messages)
         , m_sound(sound) {}
 
-    int showMessage(const QString& text, const QString& title, MessageKind kind) override;
+    MessageResult showMessage(const QString& text, const QString& title, MessageKind kind) override;
     void SoundCue(const QString& fileName) override;
     void prepare() override;
 

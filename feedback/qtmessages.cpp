@@ -35,7 +35,7 @@ protected:
 QtMessages::QtMessages(std::function<QWidget*()> owner)
     : m_owner(std::move(owner)) {}
 
-int QtMessages::showMessage(const QString& text, const QString& title, MessageKind kind) {
+MessageResult QtMessages::showMessage(const QString& text, const QString& title, MessageKind kind) {
     const bool question = kind == MessageKind::YesNo;
     const auto buttons = question ? QMessageBox::Yes | QMessageBox::No
                                   : QMessageBox::StandardButtons(QMessageBox::Ok);

@@ -20,7 +20,7 @@ class QtMessages : public MessageService {
 public:
     explicit QtMessages(std::function<QWidget*()> owner = {});
 
-    int showMessage(const QString& text, const QString& title, MessageKind kind) override;
+    MessageResult showMessage(const QString& text, const QString& title, MessageKind kind) override;
 
 private:
     std::function<QWidget*()> m_owner;

@@ -11,18 +11,15 @@
 enum class MessageKind { Ok, YesNo };
 
 // The button a message was answered with.
-namespace MessageResult {
-constexpr int Ok = 1;
-constexpr int Yes = 6;
-constexpr int No = 7;
-} // namespace MessageResult
+enum class MessageResult { Ok, Yes, No };
 
 class MessageService {
 public:
     virtual ~MessageService() = default;
     // Shows a modal message and returns once it is answered: Ok for an
     // OK-only message, Yes or No for a Yes-and-No one. The text is plain text.
-    virtual int showMessage(const QString& text, const QString& title, MessageKind kind) = 0;
+    virtual MessageResult showMessage(const QString& text, const QString& title,
+                                      MessageKind kind) = 0;
 };
 
 class SoundService {

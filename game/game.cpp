@@ -104,11 +104,7 @@ void Game::answer() {
         message(QStringLiteral("Sorry.  that's wrong.  The correct anser is ") +
                     m_state.currentWord,
                 QStringLiteral("wrong"));
-        m_view.setClockEnabled(true);
-        m_view.setText(Box::Answer, QString());
-        deal();
-        m_view.setFocus(Box::Scrambled);
-        correctCheck();
+        nextWord();
     }
 }
 
@@ -118,6 +114,13 @@ void Game::right() {
     m_view.setClockEnabled(false);
     m_sound.SoundCue(QStringLiteral("bell.wav"));
     message(QStringLiteral("that is correct"), QStringLiteral("correct"));
+    nextWord();
+}
+
+// How a turn ends once its word is done with, accepted or missed: the clock
+// runs again, the next word is dealt, and only then is the goal checked, so
+// that the answer reaching the goal still deals one more word.
+void Game::nextWord() {
     m_view.setClockEnabled(true);
     m_view.setText(Box::Answer, QString());
     deal();
@@ -165,8 +168,8 @@ void Game::calculate() {
 
 void Game::playagain() {
     m_messageOpen = true;
-    const int answer = m_messages.showMessage(QStringLiteral("Do you want to play again?"),
-                                              QStringLiteral("Play again?"), MessageKind::YesNo);
+    const auto answer = m_messages.showMessage(QStringLiteral("Do you want to play again?"),
+                                               QStringLiteral("Play again?"), MessageKind::YesNo);
     m_messageOpen = false;
     if (answer == MessageResult::Yes) {
         m_view.hideGame();

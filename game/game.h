@@ -36,6 +36,7 @@ public:
 
 private:
     void right();
+    void nextWord();
     void correctCheck();
     void calculate();
     void playagain();

@@ -3,17 +3,20 @@
 
 #pragma once
 
-// Scripted stand-ins for the windows, the feedback services, the clock and
-// the faults of a run, so whole games can be played in a test. They write one
-// shared log of what the player would see and hear, in order.
+// Scripted stand-ins for the windows, the feedback services, the clock, the
+// faults of a run and the lists folder, so whole games can be played in a
+// test. They write one shared log of what the player would see and hear, in
+// order.
 
 #include "faults.h"
 #include "feedback.h"
 #include "random.h"
 #include "view.h"
 
+#include <QFile>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +27,28 @@
 inline RandomSource::Clock steppingClock(std::uint64_t start = 1) {
     return [now = start]() mutable { return now += 7919; };
 }
+
+// A lists folder of its own whose 4.dat, the list of the first word length,
+// holds `list`; with a null list the folder starts empty.
+struct ListFolder {
+    QTemporaryDir dir;
+
+    explicit ListFolder(const QByteArray& list) {
+        if (!list.isNull())
+            write(list);
+    }
+
+    QString path() const { return dir.path(); }
+    QString file(const QString& name = QStringLiteral("4.dat")) const { return dir.filePath(name); }
+
+    // Writes `bytes` as the list file `name`, over what it held.
+    void write(const QByteArray& bytes) const { write(QStringLiteral("4.dat"), bytes); }
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile f(file(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture list %s", qPrintable(f.fileName()));
+    }
+};
 
 // The faults of a run that only records what is reported.
 class FakeFaults : public Faults {
@@ -48,11 +73,12 @@ public:
         : m_log(log) {}
 
     QList<Shown> shown;
-    QList<int> answers; // for Yes-and-No messages, in turn; No when none left
+    QList<MessageResult> answers; // for Yes-and-No messages, in turn; No when none left
     std::function<bool()> clockOn = [] { return false; };
     std::function<void()> whileOpen = [] {}; // what happens while a message is open
 
-    int showMessage(const QString& text, const QString& title, MessageKind kind) override {
+    MessageResult showMessage(const QString& text, const QString& title,
+                              MessageKind kind) override {
         shown.append({text, title, kind, clockOn()});
         whileOpen();
         m_log << QStringLiteral("message %1: %2").arg(title, text);

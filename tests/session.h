@@ -15,9 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -25,33 +23,25 @@
 // active, with scripted feedback. Errors in handlers go to `given`, or else
 // are recorded in `ownFaults`.
 struct Session {
-    QTemporaryDir dir;
+    ListFolder lists;
     QStringList log;
     FakeMessages messages{log};
     FakeSound sound{log};
     FakeFaults ownFaults;
     Faults& faults;
-    Declarations state{dir.path(), steppingClock(), "UTF-8"};
+    Declarations state{lists.path(), steppingClock(), "UTF-8"};
     Form2 window{play, faults};
     form1 options{state, [this](int l, int n, int t) { return play.start(l, n, t); }, messages,
                   faults};
     Game play{state, window, options, messages, sound};
 
     explicit Session(const QByteArray& list = "stop\n", Faults* given = nullptr)
-        : faults(given ? *given : ownFaults) {
-        if (!list.isNull())
-            writeList(list);
+        : lists(list)
+        , faults(given ? *given : ownFaults) {
         options.show();
         options.activateWindow();
         if (!QTest::qWaitForWindowActive(&options))
             qWarning("options window did not become active");
-    }
-
-    void writeList(const QByteArray& list) {
-        QFile f(dir.filePath("4.dat"));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write the fixture list");
-        f.write(list);
     }
 
     template <typename T> T* find(QWidget* window, const char* name) {

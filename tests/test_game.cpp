@@ -8,8 +8,6 @@
 #include "fakes.h"
 #include "game.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -18,20 +16,16 @@ using Box = GameView::Box;
 
 // One game on a lists folder whose 4.dat holds `list`.
 struct Play {
-    QTemporaryDir dir;
+    ListFolder lists;
     QStringList log;
     FakeView view{log};
     FakeMessages messages{log};
     FakeSound sound{log};
-    Declarations state{dir.path(), steppingClock(), "UTF-8"};
+    Declarations state{lists.path(), steppingClock(), "UTF-8"};
     Game game{state, view, view, messages, sound};
 
-    explicit Play(const QByteArray& list) {
-        QFile f(dir.filePath("4.dat"));
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("cannot write the fixture list");
-        f.write(list);
-        f.close();
+    explicit Play(const QByteArray& list)
+        : lists(list) {
         messages.clockOn = [this] { return view.clock; };
     }
 

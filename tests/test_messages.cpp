@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 // SPDX-License-Identifier: MIT
 
-// Guards the real message box: the button answered comes back as 1, 6 or 7,
-// the title is the one given, there is no icon, and the text is plain text, so
+// Guards the real message box: the button answered comes back as the result
+// Ok, Yes or No, the title is the one given, there is no icon, and the text is plain text, so
 // a list word with markup is shown exactly as typed, and it takes no focus,
 // so that a screen reader reads it with the title. A question is answered
 // only by Yes or No; a stray Escape or the close box leaves it open.
@@ -28,16 +28,16 @@ private Q_SLOTS:
 void TestMessages::answers_data() {
     QTest::addColumn<bool>("yesNo");
     QTest::addColumn<int>("button");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK") << false << int(QMessageBox::Ok) << 1;
-    QTest::newRow("Yes") << true << int(QMessageBox::Yes) << 6;
-    QTest::newRow("No") << true << int(QMessageBox::No) << 7;
+    QTest::addColumn<MessageResult>("result");
+    QTest::newRow("OK") << false << int(QMessageBox::Ok) << MessageResult::Ok;
+    QTest::newRow("Yes") << true << int(QMessageBox::Yes) << MessageResult::Yes;
+    QTest::newRow("No") << true << int(QMessageBox::No) << MessageResult::No;
 }
 
 void TestMessages::answers() {
     QFETCH(bool, yesNo);
     QFETCH(int, button);
-    QFETCH(int, result);
+    QFETCH(MessageResult, result);
     const QString text = "Sorry.  that's wrong.  The correct anser is <b>x</b>";
     QString seenText, seenTitle;
     Qt::TextFormat seenFormat = Qt::AutoText;
@@ -70,29 +70,32 @@ void TestMessages::answers() {
 }
 
 // What each key, or the close box, does to a message: answers it with the
-// given result, or (result 0) leaves it open, after which the test answers
-// it with No so that the message returns.
+// given result, or leaves it open, after which the test answers it with No so
+// that the message returns.
 void TestMessages::keys_data() {
     QTest::addColumn<bool>("yesNo");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("result");
-    QTest::newRow("question, Escape") << true << "Escape" << 0;
-    QTest::newRow("question, close box") << true << "close" << 0;
-    QTest::newRow("question, Enter") << true << "Return" << 6;
-    QTest::newRow("question, Space") << true << "Space" << 6;
-    QTest::newRow("question, Y") << true << "Y" << 6;
-    QTest::newRow("question, N") << true << "N" << 7;
-    QTest::newRow("question, Alt+Y") << true << "Alt+Y" << 6;
-    QTest::newRow("question, Alt+N") << true << "Alt+N" << 7;
-    QTest::newRow("OK, Escape") << false << "Escape" << 1;
-    QTest::newRow("OK, close box") << false << "close" << 1;
-    QTest::newRow("OK, Enter") << false << "Return" << 1;
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<MessageResult>("result");
+    const auto ok = MessageResult::Ok, yes = MessageResult::Yes, no = MessageResult::No;
+    QTest::newRow("question, Escape") << true << "Escape" << true << no;
+    QTest::newRow("question, close box") << true << "close" << true << no;
+    QTest::newRow("question, Enter") << true << "Return" << false << yes;
+    QTest::newRow("question, Space") << true << "Space" << false << yes;
+    QTest::newRow("question, Y") << true << "Y" << false << yes;
+    QTest::newRow("question, N") << true << "N" << false << no;
+    QTest::newRow("question, Alt+Y") << true << "Alt+Y" << false << yes;
+    QTest::newRow("question, Alt+N") << true << "Alt+N" << false << no;
+    QTest::newRow("OK, Escape") << false << "Escape" << false << ok;
+    QTest::newRow("OK, close box") << false << "close" << false << ok;
+    QTest::newRow("OK, Enter") << false << "Return" << false << ok;
 }
 
 void TestMessages::keys() {
     QFETCH(bool, yesNo);
     QFETCH(QString, action);
-    QFETCH(int, result);
+    QFETCH(bool, staysOpen);
+    QFETCH(MessageResult, result);
     bool stayedOpen = false;
     QTimer::singleShot(0, [&] {
         QPointer box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -116,10 +119,10 @@ void TestMessages::keys() {
             box->button(QMessageBox::No)->click();
     });
     QtMessages messages;
-    const int answer = messages.showMessage("Do you want to play again?", "Play again?",
-                                            yesNo ? MessageKind::YesNo : MessageKind::Ok);
-    QCOMPARE(stayedOpen, result == 0);
-    QCOMPARE(answer, result == 0 ? 7 : result);
+    const auto answer = messages.showMessage("Do you want to play again?", "Play again?",
+                                             yesNo ? MessageKind::YesNo : MessageKind::Ok);
+    QCOMPARE(stayedOpen, staysOpen);
+    QCOMPARE(answer, result);
 }
 
 QTEST_MAIN(TestMessages)

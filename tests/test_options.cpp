@@ -7,8 +7,6 @@
 #include "fakes.h"
 #include "options.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestOptions : public QObject {
@@ -62,14 +60,9 @@ void TestOptions::lookups() {
 
 // A position with no row must leave the previous value in place, not zero it.
 void TestOptions::positionWithoutRowKeepsField() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    for (const char* name : {"4.dat", "10.dat"}) {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("word\n");
-    }
-    Declarations d(dir.path(), steppingClock(), "UTF-8");
+    const ListFolder lists("word\n");
+    lists.write("10.dat", "word\n");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(6, 9, 9));
     QVERIFY(!d.startGame(-1, -1, 10));
     QCOMPARE(d.listFile, QString("10.dat"));

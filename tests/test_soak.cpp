@@ -9,8 +9,6 @@
 #include "fakes.h"
 #include "game.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -32,19 +30,14 @@ private Q_SLOTS:
 };
 
 void TestSoak::thousandGames() {
-    QTemporaryDir dir;
-    {
-        QFile f(dir.filePath("4.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("stop\npots\ntops\nemus\naaaa\nZebra\n\"a, b\"\n");
-    }
+    const ListFolder lists("stop\npots\ntops\nemus\naaaa\nZebra\n\"a, b\"\n");
     QStringList log;
     FakeView view(log);
     FakeMessages messages(log);
     FakeSound sound(log);
     std::uint64_t now = 1;
     const auto clock = [&now] { return now += 7919; };
-    Declarations state(dir.path(), clock, "UTF-8");
+    Declarations state(lists.path(), clock, "UTF-8");
     Game game(state, view, view, messages, sound);
     messages.clockOn = [&view] { return view.clock; };
 

@@ -3,19 +3,17 @@
 
 // Guards the two windows as the player meets them, offscreen: the lists and
 // their selections, Enter pressing the default button from every control, the
-// first letter moving into the answer box, windows that must not close, a bad
-// list that must leave the options window usable, and closing the options
-// window ending the program.
+// first letter moving into the answer box, windows that must not close, and
+// closing the options window ending the program. A list that cannot be used
+// is test_badlists' to guard.
 #include "options.h"
 #include "session.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -34,7 +32,6 @@ private Q_SLOTS:
     void secondGameClearsBoxes();
     void pausedClockKeepsItsSecond();
     void windowsRefuseToClose();
-    void badListKeepsOptionsWindow();
     void markupShownLiterally();
     void closingOptionsEndsProgram();
 };
@@ -220,22 +217,6 @@ void TestWindows::windowsRefuseToClose() {
     const auto flags = s.game()->windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     QVERIFY(!(s.options.windowFlags() & Qt::WindowMinMaxButtonsHint));
-}
-
-// A list that cannot be used leaves the player at the options window with a
-// message that names the file, and a fixed list then plays.
-void TestWindows::badListKeepsOptionsWindow() {
-    Session s(QByteArray{});
-    QVERIFY(!s.startWithEnter());
-    QCOMPARE(s.messages.shown.size(), 1);
-    QVERIFY(s.messages.shown[0].text.contains(s.dir.filePath("4.dat")));
-    QVERIFY(s.messages.shown[0].text.contains("does not exist"));
-    QVERIFY(s.options.isVisible());
-    QVERIFY(!s.game() || !s.clock()->isActive());
-
-    s.writeList("stop\n");
-    QVERIFY(s.startWithEnter());
-    QVERIFY(s.clock()->isActive());
 }
 
 void TestWindows::markupShownLiterally() {

@@ -5,62 +5,13 @@
 // that words are stored exactly as read, and that a list that cannot be used
 // is reported (file and cause) without ending the program or spoiling the
 // next start.
+#include "badlists.h"
 #include "declarations.h"
 #include "fakes.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 namespace {
-
-// A lists folder with one file, 4.dat, holding `bytes`.
-struct ListFolder {
-    QTemporaryDir dir;
-    explicit ListFolder(const QByteArray& bytes) { write("4.dat", bytes); }
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile f(dir.filePath(name));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-};
-
-// Root reads any file: while this lives, the thread sets aside the two
-// capabilities that let it (they stay permitted and come back after), so
-// that a test run as root, as CI runs, meets an unreadable file too.
-class WithoutReadingAnyFile {
-public:
-    WithoutReadingAnyFile() {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-        m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutReadingAnyFile() {
-        if (m_reduced)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    WithoutReadingAnyFile(const WithoutReadingAnyFile&) = delete;
-    WithoutReadingAnyFile& operator=(const WithoutReadingAnyFile&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_reduced = false;
-};
-
-QByteArray numberedWords(int count) {
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "w" + QByteArray::number(i) + "\n";
-    return bytes;
-}
 
 QStringList stored(const Declarations& d) {
     return d.dazod.mid(1, d.wordCount);
@@ -74,10 +25,8 @@ private Q_SLOTS:
     void fields_data();
     void fields();
     void exactlyCapacityLoads();
-    void tooManyWordsIsReported();
     void unusableFileIsReported_data();
     void unusableFileIsReported();
-    void unreadableFileIsReported();
     void failedStartLeavesGameIntact();
     void emptyListDealsEmptyWord();
     void nonAsciiByteDecodedWithoutHarm();
@@ -90,7 +39,7 @@ private Q_SLOTS:
 void TestWordList::fields_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("empty file") << QByteArray("") << QStringList();
     QTest::newRow("one line end") << QByteArray("\n") << QStringList({""});
     QTest::newRow("no line end after last")
         << QByteArray("cat\ndog") << QStringList({"cat", "dog"});
@@ -120,7 +69,7 @@ void TestWordList::fields() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, words);
     ListFolder lists(bytes);
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(stored(d), words);
     QCOMPARE(int(d.wordCount), words.size());
@@ -128,75 +77,31 @@ void TestWordList::fields() {
 
 void TestWordList::exactlyCapacityLoads() {
     ListFolder lists(numberedWords(10000));
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(int(d.wordCount), 10000);
     QCOMPARE(d.dazod[1], QString("w1"));
     QCOMPARE(d.dazod[10000], QString("w10000"));
 }
 
-void TestWordList::tooManyWordsIsReported() {
-    ListFolder lists(numberedWords(10001));
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
-    const auto error = d.startGame(0, 0, 0);
-    QVERIFY(error);
-    QVERIFY(error->message().contains(lists.dir.filePath("4.dat")));
-    QVERIFY(error->message().contains("more than 10000 words"));
-}
-
 void TestWordList::unusableFileIsReported_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("cause");
-    QTest::newRow("missing") << "4.dat"
-                             << "does not exist";
-    QTest::newRow("a folder") << "folder"
-                              << "is a folder";
-    QTest::newRow("a very long word") << "long"
-                                      << "line 3 holds a word longer than 1000 letters";
-    QTest::newRow("a pipe") << "pipe"
-                            << "not a plain file";
-    QTest::newRow("a device") << "device"
-                              << "not a plain file";
-    QTest::newRow("too large") << "large"
-                               << "larger than 48 MiB";
+    addBadListRows();
 }
 
 void TestWordList::unusableFileIsReported() {
-    QFETCH(QString, name);
-    QFETCH(QString, cause);
-    QTemporaryDir dir;
-    if (name == "folder")
-        QVERIFY(QDir(dir.path()).mkdir("4.dat"));
-    if (name == "pipe")
-        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("4.dat")).constData(), 0600), 0);
-    if (name == "device")
-        QVERIFY(QFile::link("/dev/zero", dir.filePath("4.dat")));
-    if (name == "large") {
-        QFile f(dir.filePath("4.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(maxListBytes + 1)); // sparse: takes no room on disk
+    QFETCH(int, row);
+    const ListFolder lists(QByteArray{});
+    QVERIFY(badLists[row].make(lists));
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
+    std::optional<ListError> error;
+    {
+        const WithoutReadingAnyFile asAnyUser;
+        error = d.startGame(0, 0, 0);
     }
-    if (name == "long") {
-        QFile f(dir.filePath("4.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        // Commas and CRLF line ends: the message counts lines, not words.
-        f.write("ok,fine\r\nagain\r\n" + QByteArray(1001, 'x') + "\n");
-    }
-    Declarations d(dir.path(), steppingClock(), "UTF-8");
-    const auto error = d.startGame(0, 0, 0);
     QVERIFY(error);
-    QCOMPARE(error->file, dir.filePath("4.dat"));
-    QVERIFY2(error->message().contains(cause), qPrintable(error->message()));
-}
-
-void TestWordList::unreadableFileIsReported() {
-    ListFolder lists("cat\n");
-    QFile::setPermissions(lists.dir.filePath("4.dat"), QFileDevice::WriteOwner);
-    const WithoutReadingAnyFile asAnyUser;
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
-    const auto error = d.startGame(0, 0, 0);
-    QVERIFY(error);
-    QVERIFY2(error->message().contains("cannot be opened"), qPrintable(error->message()));
+    QCOMPARE(error->file, lists.file());
+    QVERIFY2(error->message().contains(lists.file()), qPrintable(error->message()));
+    QVERIFY2(error->message().contains(badLists[row].cause), qPrintable(error->message()));
 }
 
 // A failed start must not clobber a list that loaded before, and the next
@@ -204,7 +109,7 @@ void TestWordList::unreadableFileIsReported() {
 void TestWordList::failedStartLeavesGameIntact() {
     ListFolder lists("cat\ndog\n");
     lists.write("5.dat", numberedWords(10001));
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QVERIFY(d.startGame(1, 0, 0));
     QCOMPARE(stored(d), QStringList({"cat", "dog"}));
@@ -215,7 +120,7 @@ void TestWordList::failedStartLeavesGameIntact() {
 
 void TestWordList::emptyListDealsEmptyWord() {
     ListFolder lists("");
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(int(d.wordCount), 0);
     d.dealWord();
@@ -227,7 +132,7 @@ void TestWordList::emptyListDealsEmptyWord() {
 void TestWordList::nonAsciiByteDecodedWithoutHarm() {
     ListFolder lists("caf\xe9\nt\xc3\xa9\nok\n");
     WordList list;
-    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, list, "UTF-8"));
+    QVERIFY(!readWordList(lists.file(), 10, list, "UTF-8"));
     const auto& words = list.words;
     QCOMPARE(words.size(), 3);
     QCOMPARE(words[0], QStringView(u"caf\uFFFD").toString());
@@ -238,7 +143,7 @@ void TestWordList::nonAsciiByteDecodedWithoutHarm() {
 void TestWordList::charsetIsHonoured() {
     ListFolder lists("caf\xe9\n");
     WordList list;
-    QVERIFY(!readWordList(lists.dir.filePath("4.dat"), 10, list, "ISO-8859-1"));
+    QVERIFY(!readWordList(lists.file(), 10, list, "ISO-8859-1"));
     const auto& words = list.words;
     QCOMPARE(words.size(), 1);
     QCOMPARE(words[0], QStringView(u"caf\u00e9").toString());
@@ -250,7 +155,7 @@ void TestWordList::shorterReloadLeavesNoOldWord() {
     ListFolder lists(numberedWords(9000));
     lists.write("5.dat", "");
     lists.write("6.dat", "one\n");
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     QVERIFY(!d.startGame(2, 0, 0));
     QCOMPARE(stored(d), QStringList({"one"}));
@@ -263,10 +168,10 @@ void TestWordList::shorterReloadLeavesNoOldWord() {
 // must keep its text.
 void TestWordList::everyStartReloads() {
     ListFolder lists("cat\n");
-    Declarations d(lists.dir.path(), steppingClock(), "UTF-8");
+    Declarations d(lists.path(), steppingClock(), "UTF-8");
     QVERIFY(!d.startGame(0, 0, 0));
     d.dealWord();
-    lists.write("4.dat", "dog\nemu\n");
+    lists.write("dog\nemu\n");
     QVERIFY(!d.startGame(0, 0, 0));
     QCOMPARE(stored(d), QStringList({"dog", "emu"}));
     QCOMPARE(d.currentWord, QString("cat"));
