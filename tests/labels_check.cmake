@@ -32,12 +32,23 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
-set(faults "")
-execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
+# The tests as CTest lists them, from a copy of the build's test files: CTest
+# writes its LastTest.log even when it only lists, and the build's own is the
+# running suite's (scripts/test reads it).
+set(copy ${BUILD_DIR}/labels-check)
+file(REMOVE_RECURSE ${copy})
+file(GLOB_RECURSE testfiles RELATIVE ${BUILD_DIR} ${BUILD_DIR}/CTestTestfile.cmake)
+foreach(testfile IN LISTS testfiles)
+    get_filename_component(folder ${copy}/${testfile} DIRECTORY)
+    file(COPY ${BUILD_DIR}/${testfile} DESTINATION ${folder})
+endforeach()
+execute_process(COMMAND ${CTEST} --test-dir ${copy} --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE status)
+file(REMOVE_RECURSE ${copy})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "ctest --show-only=json-v1 failed")
 endif()
+set(faults "")
 string(JSON count LENGTH "${json}" tests)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
