@@ -123,6 +123,7 @@ foreach(document IN LISTS documents)
 endforeach()
 list(LENGTH found n)
 if(NOT n EQUAL 1)
+    list(JOIN found ", " found)
     list(APPEND faults "not one document with the table of labels between \"${begin}\" and \"${end}\" but ${n}: ${found}")
 endif()
 
