@@ -7,20 +7,24 @@
 # DISPLAY (with-xvfb.sh). Sets ZD_EXPECT_DARK=1 where the desktop is dark,
 # ZD_EXPECT_CONTRAST=1 where it asks for high contrast.
 # Usage: desktop_env.sh SETTING COMMAND [ARG...]
-set -euo pipefail
+. "$(dirname "$0")/e2e_lib.sh"
 setting=$1
 shift
-home=$(mktemp -d)
+root=$(mktemp -d)
 # Xvfb starts afresh, forgetting the X resources, when its last client
 # leaves: one stays connected while the command runs.
 xprop -root -spy >/dev/null 2>&1 &
 holder=$! fake=
-trap 'kill $holder $fake 2>/dev/null || true; rm -rf "$home"' EXIT
-for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+at_exit 'kill $holder $fake 2>/dev/null'
+wait_until 5 connected || true
+export XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/run"
 mkdir -p "$XDG_CONFIG_HOME/gtk-3.0" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP KDE_SESSION_VERSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+
+connected() {
+  xprop -root >/dev/null 2>&1
+}
 
 gtk() { printf '[Settings]\n%s\n' "$@" > "$XDG_CONFIG_HOME/gtk-3.0/settings.ini"; }
 gnome() { export XDG_CURRENT_DESKTOP=GNOME; gtk "$@"; }
@@ -28,11 +32,9 @@ gnome() { export XDG_CURRENT_DESKTOP=GNOME; gtk "$@"; }
 # session bus, and the fake portal in ZD_FAKE_PORTAL).
 portal() {
   gnome 'gtk-font-name=Cantarell 11'
-  "$ZD_FAKE_PORTAL" "$1" "$2" "$home/ready" &
+  "$ZD_FAKE_PORTAL" "$1" "$2" "$root/ready" &
   fake=$!
-  for _ in $(seq 100); do [ -e "$home/ready" ] && return; sleep 0.1; done
-  echo "desktop_env: the fake portal did not start" >&2
-  exit 1
+  wait_until 10 test -e "$root/ready" || fail "the fake portal did not start"
 }
 
 case "$setting" in

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 # SPDX-License-Identifier: MIT
-# Shared by the end-to-end tests: sourced, not run. Call e2e_setup PROGRAM
+# Shared by the tests' shell scripts: sourced, not run. Call e2e_setup PROGRAM
 # SOUNDS LIST_TEXT first, where SOUNDS is a sounds folder to copy, "none" for
 # no sounds folder at all, or "broken" for one whose WAV files are damaged;
 # it leaves a copy of the program and its sound module in $root with a
@@ -11,8 +11,9 @@ set -euo pipefail
 root="" pid="" wm="" at_exit_steps=()
 
 # at_exit COMMAND: COMMAND runs when the test ends, however it ends, before
-# the program and the window manager are ended and $root removed. A test adds
-# its own steps here rather than setting a trap of its own.
+# the program and the window manager are ended and $root removed; $status is
+# the test's exit status then. A test adds its own steps here rather than
+# setting a trap of its own.
 at_exit() {
   at_exit_steps+=("$1")
 }
@@ -23,15 +24,18 @@ alive() {
   [ -e "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
 }
 
+# gone PID: whether the process has ended.
+gone() {
+  ! alive "$1"
+}
+
 # The test's own status stands. A compositor or window manager writes its
 # settings into the folder as it ends (mutter its session file): the folder
 # goes once both have ended, five seconds at most each.
 trap 'status=$?
       for step in "${at_exit_steps[@]}"; do eval "$step" || true; done
       kill $pid $wm 2>/dev/null || true
-      for p in $pid $wm; do
-        for _ in $(seq 50); do alive "$p" || break; sleep 0.1; done
-      done
+      for p in $pid $wm; do wait_until 5 gone "$p" || true; done
       if [ -n "$root" ]; then rm -rf "$root" 2>/dev/null || { sleep 1; rm -rf "$root"; } || true; fi
       exit $status' EXIT
 

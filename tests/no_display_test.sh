@@ -5,7 +5,8 @@
 # and exits with status 1 (no abort, no core dump): no display at all, an X
 # display and a Wayland display that are not there, and Qt's Wayland plugin
 # missing (the program's own qt.conf points Qt at a plugin folder with only
-# the X11 one).
+# the X11 one). Where Qt's own plugin folder has no Wayland plugin either
+# (qt6-wayland is no need of the build), the program says so in every case.
 # Usage: no_display_test.sh PROGRAM XCB_PLUGIN
 set -euo pipefail
 root=$(mktemp -d)
@@ -17,9 +18,16 @@ ln -s "$2" "$root/plugins/platforms/"
 printf '[Paths]\nPlugins=%s\n' "$root/plugins" > "$root/alone/qt.conf"
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$root
+missing="; Qt's Wayland plugin, package qt6-wayland, is not installed"
+plugin=$missing
+[ ! -e "$(dirname "$2")/libqwayland-generic.so" ] || plugin=""
 
-# program | DISPLAY | WAYLAND_DISPLAY | the line that must be printed
+# program | DISPLAY | WAYLAND_DISPLAY | the line that must be printed, where
+# {plugin} says whether Qt's own plugin folder has the Wayland plugin and
+# {missing} says it has not
 while IFS='|' read -r program display wayland expected; do
+  expected=${expected//\{plugin\}/$plugin}
+  expected=${expected//\{missing\}/$missing}
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY ${display:+DISPLAY=$display} ${wayland:+WAYLAND_DISPLAY=$wayland} \
     "$root/$program" 2>"$root/stderr" || status=$?
@@ -30,8 +38,8 @@ while IFS='|' read -r program display wayland expected; do
     exit 1
   fi
 done <<'TABLE'
-zembra-dazod|||zembra-dazod: no display to show the game on; tried X11 (DISPLAY is not set) and Wayland (WAYLAND_DISPLAY is not set)
-zembra-dazod|:4999|nowhere|zembra-dazod: no display to show the game on; tried X11 (DISPLAY=:4999) and Wayland (WAYLAND_DISPLAY=nowhere)
-alone/zembra-dazod||nowhere|zembra-dazod: no display to show the game on; tried X11 (DISPLAY is not set) and Wayland (WAYLAND_DISPLAY=nowhere; Qt's Wayland plugin, package qt6-wayland, is not installed)
+zembra-dazod|||zembra-dazod: no display to show the game on; tried X11 (DISPLAY is not set) and Wayland (WAYLAND_DISPLAY is not set{plugin})
+zembra-dazod|:4999|nowhere|zembra-dazod: no display to show the game on; tried X11 (DISPLAY=:4999) and Wayland (WAYLAND_DISPLAY=nowhere{plugin})
+alone/zembra-dazod||nowhere|zembra-dazod: no display to show the game on; tried X11 (DISPLAY is not set) and Wayland (WAYLAND_DISPLAY=nowhere{missing})
 TABLE
 echo "no_display_test: passed"

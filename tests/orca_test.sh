@@ -9,14 +9,13 @@
 # dealt after a correct answer, a message's title and text, the clock and the
 # score on Orca's status-bar command, and the spoken notices as time runs out.
 # Orca's phrasing differs between releases: what each says is the table
-# "phrasing" below. Where Orca is not installed, or is of a release the table
-# does not know, the test is skipped, and in CI it fails and says what to add.
+# "phrasing" below. Where Orca is of a release the table does not know, the
+# test is skipped, and in CI it fails and says what to add.
 # Orca runs in a PID namespace of its own: it sees no other Orca of this user
 # on the machine (Orca will not start beside one) and no other sees it, and
 # it ends with everything it started when the test ends, however it ends.
-# Usage: dbus-run-session -- orca_test.sh PROGRAM SOUNDS   (under xvfb-run)
+# Usage: dbus-run-session -- orca_test.sh PROGRAM SOUNDS   (under with-xvfb.sh)
 . "$(dirname "$0")/skip_lib.sh"
-command -v orca >/dev/null || skip "Orca is not installed" "scripts/install-deps --test installs it"
 
 # What each Orca release says, a row per release and event; an event's
 # utterances are separated by " / ", in the order they are said, each
@@ -53,8 +52,16 @@ phrasing=(
   "51 word    Scrambled Word read only text. / {word} / {spelled}"
 )
 release=$(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9]*' | head -n 1)
+
+# utterances EVENT: what this release says for EVENT, an utterance a line,
+# {1} and {2} as the table has them.
+utterances() {
+  printf '%s\n' "${phrasing[@]}" | awk -v r="$release" -v e="$1" \
+    '$1 == r && $2 == e { sub(/^[^ ]+ +[^ ]+ +/, ""); gsub(/ \/ /, "\n"); print; exit }'
+}
+
 known=$(printf '%s\n' "${phrasing[@]}" | cut -d' ' -f1 | sort -un | tr '\n' ' ')
-printf '%s\n' "${phrasing[@]}" | grep -q "^$release " ||
+[ -n "$(utterances list)" ] ||
   skip "the phrasing of Orca '$release' is not known to this test (it knows ${known% })" \
     "add Orca $release's rows to the table \"phrasing\" in tests/orca_test.sh"
 
@@ -125,44 +132,38 @@ said() {
   tail -n 40 "$log" >&2 2>/dev/null || true
 }
 
+# said_next GREP_OPTION PATTERN: whether Orca has said, after what it has
+# already been heard saying, an utterance that grep with GREP_OPTION (-F
+# for a text, -E for an extended regular expression) finds PATTERN the whole
+# of; if so, it has now been heard, and is left in $heard.
+heard=""
+said_next() {
+  local line
+  line=$(spoken | tail -n +$((seen + 1)) | grep -n -x "$1" -m 1 -- "$2") || return 1
+  seen=$((seen + ${line%%:*}))
+  heard=${line#*:}
+}
+
 # hear TEXT [SECONDS]: waits for Orca to say TEXT, exactly (a full stop at
 # its end aside), after what it has already been heard saying.
 hear() {
-  local tenths=$(( ${2:-10} * 10 )) n
-  for _ in $(seq "$tenths"); do
-    n=$(spoken | tail -n +$((seen + 1)) | grep -n -x -F -m 1 -- "${1%.}" | cut -d: -f1) || true
-    if [ -n "$n" ]; then seen=$((seen + n)); return; fi
-    sleep 0.1
-  done
-  said
-  fail "Orca did not say '$1'"
+  wait_until "${2:-10}" said_next -F "${1%.}" || { said; fail "Orca did not say '$1'"; }
 }
 
 # hear_match REGEX [SECONDS]: as hear, for the first utterance matching REGEX
 # (extended, whole line), which is left in $heard.
-heard=""
 hear_match() {
-  local tenths=$(( ${2:-10} * 10 )) line
-  for _ in $(seq "$tenths"); do
-    line=$(spoken | tail -n +$((seen + 1)) | grep -n -x -E -m 1 -- "$1") || true
-    if [ -n "$line" ]; then seen=$((seen + ${line%%:*})); heard=${line#*:}; return; fi
-    sleep 0.1
-  done
-  said
-  fail "Orca said nothing like '$1'"
+  wait_until "${2:-10}" said_next -E "$1" || { said; fail "Orca said nothing like '$1'"; }
 }
 
 # hear_event EVENT SECONDS [ARG...]: waits for the utterances the table
 # gives for EVENT in this release, in order, the first within SECONDS.
 hear_event() {
-  local event=$1 seconds=$2 row utterance
+  local event=$1 seconds=$2 utterance all
   shift 2
-  row=$(printf '%s\n' "${phrasing[@]}" | awk -v r="$release" -v e="$event" \
-    '$1 == r && $2 == e { sub(/^[^ ]+ +[^ ]+ +/, ""); print; exit }')
-  [ -n "$row" ] || fail "the table \"phrasing\" has no row '$release $event'"
-  while [ -n "$row" ]; do
-    utterance=${row%% / *}
-    [ "$utterance" = "$row" ] && row="" || row=${row#* / }
+  mapfile -t all < <(utterances "$event")
+  [ ${#all[@]} -gt 0 ] || fail "the table \"phrasing\" has no row '$release $event'"
+  for utterance in "${all[@]}"; do
     utterance=${utterance//\{1\}/"${1:-}"}
     hear "${utterance//\{2\}/"${2:-}"}" "$seconds"
     seconds=10
@@ -178,12 +179,9 @@ key() {
 # The dealt word as the table's "word" row has Orca read it; its letters must
 # be the ten of "background". The word is left in $heard.
 hear_dealt_word() {
-  local word="" row utterance
-  row=$(printf '%s\n' "${phrasing[@]}" | awk -v r="$release" \
-    '$1 == r && $2 == "word" { sub(/^[^ ]+ +[^ ]+ +/, ""); print; exit }')
-  while [ -n "$row" ]; do
-    utterance=${row%% / *}
-    [ "$utterance" = "$row" ] && row="" || row=${row#* / }
+  local word="" utterance all
+  mapfile -t all < <(utterances word)
+  for utterance in "${all[@]}"; do
     case $utterance in
       "{word}") hear_match '[a-z]{10}'; word=$heard ;;
       "{spelled}")
@@ -196,7 +194,7 @@ hear_dealt_word() {
       *) hear "$utterance" ;;
     esac
   done
-  [ "$(printf '%s' "$word" | fold -w1 | sort | tr -d '\n')" = abcdgknoru ] ||
+  [ "$(letters "$word")" = abcdgknoru ] ||
     fail "Orca read '$word', not the letters of 'background'"
   heard=$word
 }
@@ -209,13 +207,9 @@ coproc ORCA_NS {
 }
 hear "Screen reader on." 30
 
-# says_anything SECONDS: whether Orca says anything new within SECONDS.
+# says_anything: whether Orca has said anything new.
 says_anything() {
-  for _ in $(seq $(( $1 * 10 ))); do
-    [ -z "$(spoken | tail -n +$((seen + 1)))" ] || return 0
-    sleep 0.1
-  done
-  return 1
+  [ -n "$(spoken | tail -n +$((seen + 1)))" ]
 }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
@@ -225,7 +219,7 @@ start_program
 # unknown" in its log) and says nothing of the game. A player's Orca has long
 # been running when the game starts; so, once, a game Orca says nothing of
 # is started again.
-if ! says_anything 15; then
+if ! wait_until 15 says_anything; then
   alive "$pid" || { said; fail "the game ended before Orca said anything of it"; }
   echo "orca_test: Orca said nothing of the game in 15 s; the game is started again" >&2
   kill "$pid"

@@ -12,10 +12,8 @@
 # of them, never on build folders or a debian/ folder in the tree; from a
 # release tarball (no git checkout) it stands aside and says so. Whether two
 # builds give the same package is reproducible_test.sh's, a test of its own.
-# Usage: dbus-run-session -- package_test.sh SOURCE_DIR BUILD_DIR   (under xvfb-run)
+# Usage: dbus-run-session -- package_test.sh SOURCE_DIR BUILD_DIR   (under with-xvfb.sh)
 . "$(dirname "$0")/e2e_lib.sh"
-. "$(dirname "$0")/skip_lib.sh"
-need cpack dpkg-deb dpkg-shlibdeps file nm lintian reuse desktop-file-validate appstreamcli
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(cd "$1" && pwd -P)
 shift

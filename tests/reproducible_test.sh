@@ -15,8 +15,6 @@
 # installed, or else the members of each with their checksums.
 # Usage: reproducible_test.sh SOURCE_DIR
 set -euo pipefail
-. "$(dirname "$0")/skip_lib.sh"
-need cmake cpack dpkg-deb dpkg-shlibdeps file readelf objcopy
 src=$(cd "$1" && pwd -P)
 commit=""
 if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then

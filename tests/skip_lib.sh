@@ -13,9 +13,27 @@ skip() {
   exit 77
 }
 
-# need TOOL...: skips, as above, unless every TOOL is installed.
-need() {
-  local tool missing=()
-  for tool in "$@"; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-  [ ${#missing[@]} -eq 0 ] || skip "${missing[*]} not installed" "scripts/install-deps --test installs them"
+# needs LABEL...: skips, as above, unless every package that tests/needs.txt
+# lists for the LABELs is installed, as the table's own sign of it shows (a
+# command on PATH, or a path); the reason names the packages missing.
+needs() {
+  local table label package sign missing=()
+  local -A seen=()
+  table=$(dirname "${BASH_SOURCE[0]}")/needs.txt
+  for label in "$@"; do
+    grep -q "^label $label: " "$table" || { echo "${0##*/}: no label '$label' in $table" >&2; exit 2; }
+    while read -r package sign; do
+      [ "$sign" != optional ] && [ -z "${seen[$package]:-}" ] || continue
+      seen[$package]=1
+      if [[ $sign == /* ]]; then
+        compgen -G "$sign" >/dev/null || missing+=("$package")
+      else
+        command -v "$sign" >/dev/null || missing+=("$package")
+      fi
+    done < <(awk -v label="$label" '/^label / { current = ($2 == label ":"); next }
+                                   current && NF && !/^#/' "$table")
+  done
+  [ ${#missing[@]} -eq 0 ] ||
+    skip "not installed: ${missing[*]} (for the labels $*)" \
+      "scripts/install-deps --test installs them"
 }

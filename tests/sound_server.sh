@@ -18,8 +18,7 @@
 # monitor gives the cue's samples back as they are.
 set -euo pipefail
 self=$(readlink -f "$0")
-
-fail() { echo "${0##*/}: $*" >&2; exit 1; }
+. "$(dirname "$self")/e2e_lib.sh"
 
 # The PIDs of the running server, one a line.
 pids() { cat "$ZD_SOUND_DIR/pids" 2>/dev/null || true; }
@@ -33,7 +32,8 @@ start_pipewire() {
     >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/rate.conf"
   pipewire >>"$ZD_SOUND_DIR/log" 2>&1 &
   echo $! >>"$ZD_SOUND_DIR/pids"
-  wait_until "$ZD_SOUND_DIR/runtime/pipewire-0"
+  wait_until 10 test -e "$ZD_SOUND_DIR/runtime/pipewire-0" ||
+    fail "no $ZD_SOUND_DIR/runtime/pipewire-0; the server said: $(tail -n 20 "$ZD_SOUND_DIR/log")"
   wireplumber >>"$ZD_SOUND_DIR/log" 2>&1 &
   echo $! >>"$ZD_SOUND_DIR/pids"
   pipewire-pulse >>"$ZD_SOUND_DIR/log" 2>&1 &
@@ -68,25 +68,20 @@ record() {
   echo $! >>"$ZD_SOUND_DIR/pids"
 }
 
-wait_until() {
-  for _ in $(seq 200); do [ -e "$1" ] && return; sleep 0.05; done
-  fail "no $1; the server said: $(tail -n 20 "$ZD_SOUND_DIR/log")"
+wait_for_pactl() {
+  wait_until 10 answers ||
+    fail "the server did not answer; it said: $(tail -n 20 "$ZD_SOUND_DIR/log")"
 }
 
-wait_for_pactl() {
-  for _ in $(seq 200); do
-    pactl info >/dev/null 2>&1 && return
-    sleep 0.05
-  done
-  fail "the server did not answer; it said: $(tail -n 20 "$ZD_SOUND_DIR/log")"
+answers() {
+  pactl info >/dev/null 2>&1
 }
 
 stop_server() {
-  local pid
-  for pid in $(pids); do kill -CONT "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
-  for pid in $(pids); do
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    kill -KILL "$pid" 2>/dev/null || true
+  local p
+  for p in $(pids); do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
+  for p in $(pids); do
+    wait_until 5 gone "$p" || kill -KILL "$p" 2>/dev/null || true
   done
   : >"$ZD_SOUND_DIR/pids"
 }
@@ -96,8 +91,9 @@ case "${1:-}" in
     [ $# -ge 3 ] || fail "usage: $0 run pipewire|pulseaudio PROGRAM [ARGS...]"
     server=$2
     shift 2
-    command -v "$server" >/dev/null || fail "$server is not installed"
-    ZD_SOUND_DIR=$(mktemp -d)
+    # e2e_lib.sh's trap removes the folder.
+    root=$(mktemp -d)
+    ZD_SOUND_DIR=$root
     export ZD_SOUND_DIR ZD_SOUND_SERVER="$self"
     echo "$server" >"$ZD_SOUND_DIR/server"
     export ZD_SOUND_SINK="$ZD_SOUND_DIR/sink.raw"
@@ -111,12 +107,9 @@ case "${1:-}" in
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$dbus")
     dbus_pid=$(sed -n 2p <<<"$dbus")
     export DBUS_SESSION_BUS_ADDRESS
-    trap 'status=$?
-          "$self" stop || true
-          kill "$dbus_pid" 2>/dev/null || true
-          [ $status -eq 0 ] || { echo "--- the server said:" >&2; tail -n 30 "$ZD_SOUND_DIR/log" >&2; }
-          rm -rf "$ZD_SOUND_DIR"
-          exit $status' EXIT
+    at_exit '"$self" stop'
+    at_exit 'kill "$dbus_pid" 2>/dev/null'
+    at_exit '[ "$status" -eq 0 ] || { echo "--- the server said:" >&2; tail -n 30 "$ZD_SOUND_DIR/log" >&2; }'
     : >"$ZD_SOUND_DIR/log"
     status=0
     "$@" || status=$?
@@ -133,6 +126,6 @@ case "$1" in
     [ -z "$(pids)" ] || fail "the server is running"
     "start_$server" ;;
   stop) stop_server ;;
-  stall) for pid in $(pids); do kill -STOP "$pid"; done ;;
-  resume) for pid in $(pids); do kill -CONT "$pid"; done ;;
+  stall) for p in $(pids); do kill -STOP "$p"; done ;;
+  resume) for p in $(pids); do kill -CONT "$p"; done ;;
 esac

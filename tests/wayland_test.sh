@@ -8,13 +8,11 @@
 # stack: Start Game, a wrong answer, the message's exact title and text, OK,
 # and the clock running on. The program must print no warning.
 # Usage: dbus-run-session -- wayland_test.sh COMPOSITOR PROGRAM
-#   weston (under xvfb-run: weston's X11 back end, so that the maximise
+#   weston (under with-xvfb.sh: weston's X11 back end, so that the maximise
 #   button Qt draws can be clicked), mutter (headless; the probe presses the
 #   maximise shortcut through mutter's remote-desktop interface) or kwin
-#   (virtual; a KWin script). Skipped, and says so, when the compositor is
-#   not installed; in CI that fails.
+#   (virtual; a KWin script).
 . "$(dirname "$0")/e2e_lib.sh"
-. "$(dirname "$0")/skip_lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 compositor=$1
 socket=zd-wayland-$$
@@ -24,23 +22,26 @@ socket=zd-wayland-$$
 # server weston runs in: maximise 40 pixels from the window's right edge,
 # minimise 62.
 click_weston() {
-  local top right shot
-  for _ in $(seq 20); do
-    rm -f "$root"/wayland-screenshot-*.png
-    # It writes to XDG_PICTURES_DIR where that is set, else to the folder
-    # it runs in.
-    (cd "$root" && XDG_PICTURES_DIR=$root weston-screenshooter >"$root/shooter.log" 2>&1) ||
-      fail "weston-screenshooter failed: $(cat "$root/shooter.log")"
-    shot=$(ls "$root"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
-    [ -n "$shot" ] || fail "weston-screenshooter wrote no picture: $(cat "$root/shooter.log")"
-    read -r _ top right < <(/usr/bin/python3 "$here/png_window.py" "$shot" 2>"$root/png.log") && break
-    sleep 0.1
-  done
-  [ -n "$right" ] || fail "no window in weston's screenshots: $(cat "$root/png.log")"
+  local top="" right=""
+  wait_until 10 window_in_screenshot || fail "no window in weston's screenshots: $(cat "$root/png.log")"
   xdotool mousemove $((right - $1)) $((top + 14))
   sleep 0.2
   xdotool click 1
   xdotool mousemove 0 0
+}
+
+# window_in_screenshot: takes a screenshot and reads the top and right edges
+# of the window in it into click_weston's top and right.
+window_in_screenshot() {
+  local shot
+  rm -f "$root"/wayland-screenshot-*.png
+  # It writes to XDG_PICTURES_DIR where that is set, else to the folder it
+  # runs in.
+  (cd "$root" && XDG_PICTURES_DIR=$root weston-screenshooter >"$root/shooter.log" 2>&1) ||
+    fail "weston-screenshooter failed: $(cat "$root/shooter.log")"
+  shot=$(ls "$root"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+  [ -n "$shot" ] || fail "weston-screenshooter wrote no picture: $(cat "$root/shooter.log")"
+  read -r _ top right < <(/usr/bin/python3 "$here/png_window.py" "$shot" 2>"$root/png.log")
 }
 
 # The message shows over the game window, where no screenshot picks it out:
@@ -75,13 +76,9 @@ JS
 }
 
 case $compositor in
-  weston) need=weston ;;
-  mutter) need=mutter ;;
-  kwin) need=kwin_wayland ;;
+  weston | mutter | kwin) ;;
   *) echo "usage: $0 weston|mutter|kwin PROGRAM" >&2; exit 2 ;;
 esac
-command -v "$need" >/dev/null ||
-  skip "$need is not installed" "scripts/install-deps --test installs it"
 
 root=$(mktemp -d)
 mkdir -p "$root/lists" "$root/run"
@@ -115,8 +112,8 @@ case $compositor in
       >"$root/compositor.log" 2>&1 & ;;
 esac
 wm=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$root/compositor.log" >&2; fail "$compositor did not start"; }
+wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" ||
+  { cat "$root/compositor.log" >&2; fail "$compositor did not start"; }
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 # The accessibility bus and registry up first: a program that comes up
@@ -128,26 +125,26 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 pid=$!
 case $compositor in
   mutter) request=(mutter) ;;
-  *) export -f fail "maximise_$compositor" click_weston
+  *) export -f fail wait_until "maximise_$compositor" click_weston window_in_screenshot
      export root here
      request=(bash -c '"maximise_$0" "$1"' "$compositor") ;;
 esac
 /usr/bin/python3 "$here/wayland_probe.py" "$root/stderr" "${request[@]}" ||
   { tail -n 20 "$root/compositor.log" >&2; fail "the probe failed under $compositor"; }
+# shown_anew: whether the program has shown a window since $shown of them.
+shown_anew() {
+  [ "$(grep -c 'get_toplevel' "$root/stderr")" -gt "$shown" ]
+}
 if [ "$compositor" = weston ]; then
   # Qt's title bar offers minimise too, and weston has no way to bring a
   # window back: the game window must show itself anew.
   shown=$(grep -c 'get_toplevel' "$root/stderr")
   for _ in 1 2 3; do # a click can land while the message is still going
     click_weston 62
-    for _ in $(seq 20); do grep -q 'set_minimized' "$root/stderr" && break 2; sleep 0.1; done
+    wait_until 2 grep -q 'set_minimized' "$root/stderr" && break
   done
   grep -q 'set_minimized' "$root/stderr" || fail "weston was not asked to minimise the game window"
-  for _ in $(seq 50); do
-    [ "$(grep -c 'get_toplevel' "$root/stderr")" -gt "$shown" ] && break
-    sleep 0.1
-  done
-  [ "$(grep -c 'get_toplevel' "$root/stderr")" -gt "$shown" ] || fail "the minimised game window stayed away"
+  wait_until 5 shown_anew || fail "the minimised game window stayed away"
 fi
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 # Everything the program printed beyond the Wayland protocol trace and the
