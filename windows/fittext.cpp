@@ -5,8 +5,6 @@
 
 #include "faults.h"
 #include "fixedsize.h"
-#include "layout.h"
-#include "wrappingbutton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,7 +13,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -105,10 +102,12 @@ bool boxFits(const QLineEdit* box, QSize size) {
     return box->sizeHint().height() <= size.height();
 }
 
-bool buttonFits(const QPushButton* button, QSize size) {
-    if (const auto* wrapping = qobject_cast<const WrappingButton*>(button))
-        return wrapping->captionFits(size);
-    const QSize hint = button->sizeHint();
+// Any other control: a button, say. One whose height depends on its width
+// (a caption that wraps) is asked the height it needs at that width.
+bool controlFits(const QWidget* control, QSize size) {
+    if (control->hasHeightForWidth())
+        return control->heightForWidth(size.width()) <= size.height();
+    const QSize hint = control->sizeHint();
     return hint.width() <= size.width() && hint.height() <= size.height();
 }
 
@@ -119,9 +118,7 @@ bool fits(const QWidget* control, QSize size, Widest& widest) {
         return listFits(list, size, widest);
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return boxFits(box, size);
-    if (const auto* button = qobject_cast<const QPushButton*>(control))
-        return buttonFits(button, size);
-    return true;
+    return controlFits(control, size);
 }
 
 QRect scaled(QRect r, double scale) {
@@ -209,11 +206,11 @@ private:
 
 } // namespace
 
-void fitToText(Faults& faults, QWidget* window, QSize clientTwips) {
+void fitToText(Faults& faults, QWidget* window, QSize client) {
     auto* fit = static_cast<TextFit*>(
         window->findChild<QObject*>(QLatin1String(TextFit::name), Qt::FindDirectChildrenOnly));
     if (!fit)
-        fit = new TextFit(faults, window, twipsSize(clientTwips.width(), clientTwips.height()));
+        fit = new TextFit(faults, window, client);
     fit->apply();
 }
 

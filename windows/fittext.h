@@ -12,18 +12,19 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The windows are drawn on the twips grid at 96 dpi with the usual 9-point
-// font; a player's font may be larger or wider. fitToText scales that grid,
-// every control's rectangle and the window's client area alike, by the one
-// factor (never below 1) at which the text of every control shows whole: the
-// labels, the buttons, each entry of a list closed and open, and in a text box
-// the widest word it is meant to hold. The arrangement stays as it is, only
+// A window is laid out at 96 dpi for the usual 9-point font; a player's font
+// may be larger or wider. fitToText scales that layout, every control's
+// rectangle and the window's client area (`client`, in pixels at 96 dpi)
+// alike, by the one factor (never below 1) at which the text of every control
+// shows whole: the labels, the buttons (a caption that wraps at the height the
+// control asks for its width), each entry of a list closed and open, and in a
+// text box the widest word it is meant to hold. The arrangement stays as it is, only
 // larger; the window keeps the new size as its one size (keepFixedSize), and
 // is fitted again when its font or style changes.
 //
 // Call it once the controls are placed at their 96-dpi rectangles and the
 // lists are filled.
-void fitToText(Faults& faults, QWidget* window, QSize clientTwips);
+void fitToText(Faults& faults, QWidget* window, QSize client);
 
 namespace fit {
 

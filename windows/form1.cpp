@@ -65,7 +65,7 @@ form1::form1(Declarations& state, StartGame start, MessageService& messages, Fau
 
     Form_Load();
     enterPressesDefault(faults, this);
-    fitToText(faults, this, QSize(4680, 3195));
+    fitToText(faults, this, twipsSize(4680, 3195));
 }
 
 form1::~form1() = default;

@@ -87,7 +87,7 @@ Form2::Form2(Game& game, Faults& faults)
     fit::holdsWords(txtScrambled, longestWord);
     fit::holdsWords(txtAnswer, longestWord);
     fit::willShow(lblProgress, progressText(300, 50, 50));
-    fitToText(faults, this, QSize(4680, 3195));
+    fitToText(faults, this, twipsSize(4680, 3195));
 }
 
 void Form2::cmdAnswer_Click() {
