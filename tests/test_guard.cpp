@@ -98,7 +98,7 @@ void TestGuard::noHandlerWithoutGuard() {
     const QRegularExpression unguarded(
         QStringLiteral(R"((\bQObject::connect|[^:\w]connect|singleShot|installEventFilter)\s*\()"));
     QStringList found;
-    for (const char* room : {"app", "feedback", "windows"}) {
+    for (const char* room : {"app", "desktop", "feedback", "windows"}) {
         QDirIterator files(QStringLiteral(ZD_SOURCE_DIR "/%1").arg(QLatin1String(room)),
                            {"*.cpp", "*.h"}, QDir::Files);
         while (files.hasNext()) {
