@@ -3,8 +3,8 @@
 
 #include "desktopcolours.h"
 
+#include "contrast.h"
 #include "faults.h"
-#include "visiblefocus.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -26,8 +26,7 @@ QVariant unwrapped(QVariant value) {
 }
 
 bool isDark(const QPalette& p) {
-    return contrast::ratio(p.color(QPalette::Window), Qt::black) <
-           contrast::ratio(p.color(QPalette::Window), Qt::white);
+    return contrast::isDark(p.color(QPalette::Window));
 }
 
 class Follower : public QObject {

@@ -3,6 +3,8 @@
 
 #include "visiblefocus.h"
 
+#include "contrast.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,7 +14,6 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -23,32 +24,9 @@ constexpr int inset = 2;
 // style's shading varies a little between them.
 constexpr double aim = 3.3;
 
-double channel(double value) {
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c) {
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-QColor mix(const QColor& from, const QColor& to, double share) {
-    const auto at = [share](double a, double b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(float(at(from.redF(), to.redF())),
-                            float(at(from.greenF(), to.greenF())),
-                            float(at(from.blueF(), to.blueF())));
-}
-
-double least(const QColor& c, const QList<QColor>& beside) {
-    double lowest = 21;
-    for (const QColor& b : beside)
-        lowest = std::min(lowest, contrast::ratio(c, b));
-    return lowest;
-}
-
 // Black or white, whichever stands out more against the window.
 QColor extreme(const QColor& window) {
-    return contrast::ratio(Qt::black, window) >= contrast::ratio(Qt::white, window) ? Qt::black
-                                                                                    : Qt::white;
+    return contrast::isDark(window) ? Qt::white : Qt::black;
 }
 
 void frame(QPainter* painter, const QRect& r, int width, const QColor& colour) {
@@ -101,8 +79,9 @@ void edge(QPainter* painter, const QStyleOption* option, const QImage& face) {
                     [&](const QColor& c) { return contrast::ratio(c, window) >= 3; }))
         return;
     const QColor text = option->palette.color(QPalette::Text);
-    frame(painter, option->rect, 1,
-          contrast::reaching(mix(window, text, 0.3), text, beside(option, face, {1}), aim));
+    frame(
+        painter, option->rect, 1,
+        contrast::reaching(contrast::mix(window, text, 0.3), text, beside(option, face, {1}), aim));
 }
 
 // The style draws a focused control as it draws it unfocused, and the ring
@@ -190,24 +169,3 @@ void useVisibleFocus() {
         return;
     QApplication::setStyle(new VisibleFocusStyle(desktop));
 }
-
-namespace contrast {
-
-double ratio(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QColor reaching(const QColor& start, const QColor& towards, const QList<QColor>& beside,
-                double least) {
-    constexpr int steps = 40;
-    for (int i = 0; i <= steps; ++i) {
-        const QColor c = mix(start, towards, double(i) / steps);
-        if (::least(c, beside) >= least)
-            return c;
-    }
-    const QColor other = towards == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
-    return ::least(towards, beside) >= ::least(other, beside) ? towards : other;
-}
-
-} // namespace contrast

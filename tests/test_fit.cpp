@@ -10,6 +10,7 @@
 // every window, message boxes included. Run offscreen it tries a table of
 // fonts; run under a desktop's settings (desktop_env.sh) the desktop's own
 // font comes first.
+#include "contrast.h"
 #include "desktopcolours.h"
 #include "qtmessages.h"
 #include "session.h"
