@@ -3,10 +3,8 @@
 
 #include "program.h"
 
-#include "desktopcolours.h"
+#include "adapt.h"
 #include "faults.h"
-#include "fixedsize.h"
-#include "visiblefocus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -80,7 +78,7 @@ QByteArray systemCharset() {
     return name;
 }
 
-void setUpApplication(Faults& faults) {
+void setUpApplication(QApplication& app, Faults& faults) {
     QApplication::setApplicationName(QStringLiteral("Zembra Dazod"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.zembradazod"));
     // Only the sizes a window's frame and the window switcher show; the
@@ -97,7 +95,5 @@ void setUpApplication(Faults& faults) {
     // Between games the game window is hidden and the options window shown;
     // only the options window's close box or the end of a game ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
-    keepMessageBoxesAtSize(faults, *QCoreApplication::instance());
-    followDesktopColours(faults);
-    useVisibleFocus();
+    desktop::adapt(app, faults);
 }

@@ -10,11 +10,10 @@
 // every window, message boxes included. Run offscreen it tries a table of
 // fonts; run under a desktop's settings (desktop_env.sh) the desktop's own
 // font comes first.
+#include "adapt.h"
 #include "contrast.h"
-#include "desktopcolours.h"
 #include "qtmessages.h"
 #include "session.h"
-#include "visiblefocus.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -202,8 +201,7 @@ private:
 
 void TestFit::initTestCase() {
     m_desktop = QApplication::font();
-    followDesktopColours(m_faults);
-    useVisibleFocus();
+    desktop::adapt(*qApp, m_faults);
     qInfo("platform %s, style %s, font %s", qPrintable(QGuiApplication::platformName()),
           qPrintable(QApplication::style()->name()), qPrintable(m_desktop.toString()));
 }
