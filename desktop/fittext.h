@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 
@@ -22,19 +23,25 @@ class QWidget;
 // larger; the window keeps the new size as its one size (keepFixedSize), and
 // is fitted again when its font or style changes.
 //
-// Call it once the controls are placed at their 96-dpi rectangles and the
-// lists are filled.
-void fitToText(Faults& faults, QWidget* window, QSize client);
-
 namespace fit {
 
-// A label whose text changes while it is shown: it must fit `widest`, the
-// widest text it will be given.
-void willShow(QLabel* label, const QString& widest);
+// What the fit cannot read off the controls themselves.
+struct Needs {
+    // A label whose text changes while it is shown must fit the widest text
+    // it will be given.
+    QHash<const QLabel*, QString> widest;
+    // A text box must show a whole word of so many letters, whatever the
+    // letters are.
+    QHash<const QLineEdit*, int> letters;
+};
 
-// A text box that must show a whole word of `letters` letters, whatever the
-// letters are.
-void holdsWords(QLineEdit* box, int letters);
+} // namespace fit
+
+// Call it once for a window, once its controls are placed at their 96-dpi
+// rectangles and its lists are filled.
+void fitToText(Faults& faults, QWidget* window, QSize client, fit::Needs needs = {});
+
+namespace fit {
 
 // The widest word of `letters` letters in that font: as many of its widest
 // lowercase letter as that. Lists are lowercase words in the system's 8-bit
@@ -45,8 +52,5 @@ int widestWord(const QFont& font, int letters);
 // rectangle less the margins the line edit keeps inside it, and a pixel for
 // the caret after the last letter.
 int textRoom(const QLineEdit* box, QSize size);
-
-// The factor the window was last fitted at (1 before any fitting).
-double scaleOf(const QWidget* window);
 
 } // namespace fit
