@@ -27,8 +27,8 @@ Program::Program(const QString& home, Faults& faults)
             home + QStringLiteral("/sounds"))
     , feedback(faults, messages, sound)
     , options(
-          state, [this](int l, int n, int t) { return play().game.start(l, n, t); }, feedback,
-          faults)
+          state.random(), [this](int l, int n, int t) { return play().game.start(l, n, t); },
+          feedback, faults)
     , m_faults(faults) {
     filterGuarded(faults, &options, [this, drawn = false](QObject*, QEvent* event) mutable {
         if (event->type() == QEvent::Paint && !drawn) {
