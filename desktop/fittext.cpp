@@ -153,11 +153,6 @@ protected:
         if (watched != m_window)
             return false;
         switch (event->type()) {
-        case QEvent::Show:
-            // The style has polished the controls by now, and may have
-            // given them fonts or margins of its own.
-            apply();
-            break;
         case QEvent::FontChange:
         case QEvent::StyleChange:
             // The controls hear of a new font after their window does.
@@ -201,6 +196,10 @@ private:
 } // namespace
 
 void fitToText(Faults& faults, QWidget* window, QSize client, fit::Needs needs) {
+    // The style polishes the window and its controls now rather than as the
+    // window is first shown: it may give them fonts or margins of its own,
+    // and the one fit before the first paint is made with them.
+    window->ensurePolished();
     (new TextFit(faults, window, client, std::move(needs)))->apply();
 }
 

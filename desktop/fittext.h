@@ -13,16 +13,6 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// A window is laid out at 96 dpi for the usual 9-point font; a player's font
-// may be larger or wider. fitToText scales that layout, every control's
-// rectangle and the window's client area (`client`, in pixels at 96 dpi)
-// alike, by the one factor (never below 1) at which the text of every control
-// shows whole: the labels, the buttons (a caption that wraps at the height the
-// control asks for its width), each entry of a list closed and open, and in a
-// text box the widest word it is meant to hold. The arrangement stays as it is, only
-// larger; the window keeps the new size as its one size (keepFixedSize), and
-// is fitted again when its font or style changes.
-//
 namespace fit {
 
 // What the fit cannot read off the controls themselves.
@@ -37,8 +27,19 @@ struct Needs {
 
 } // namespace fit
 
+// A window is laid out at 96 dpi for the usual 9-point font; a player's font
+// may be larger or wider. fitToText scales that layout, every control's
+// rectangle and the window's client area (`client`, in pixels at 96 dpi)
+// alike, by the one factor (never below 1) at which the text of every control
+// shows whole: the labels, the buttons (a caption that wraps at the height the
+// control asks for its width), each entry of a list closed and open, and in a
+// text box the widest word it is meant to hold. The arrangement stays as it
+// is, only larger; the window keeps the new size as its one size
+// (keepFixedSize), and is fitted again when its font or style changes.
+//
 // Call it once for a window, once its controls are placed at their 96-dpi
-// rectangles and its lists are filled.
+// rectangles and its lists are filled, before it is first shown: the window
+// is polished and fitted there and then, and not again as it is shown.
 void fitToText(Faults& faults, QWidget* window, QSize client, fit::Needs needs = {});
 
 namespace fit {
