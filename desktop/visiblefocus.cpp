@@ -22,6 +22,9 @@ namespace {
 constexpr int ringWidth = 2;
 // Inside the style's own edge and the shading just inside it, on the face.
 constexpr int inset = 2;
+// Text stays this far clear of the ring's inner line, whatever room the
+// style itself leaves.
+constexpr int clearOfRing = 2;
 // A little above 3:1: the colours beside are read at a few points, and a
 // style's shading varies a little between them.
 constexpr double aim = 3.3;
@@ -29,6 +32,15 @@ constexpr double aim = 3.3;
 // Black or white, whichever stands out more against the window.
 QColor extreme(const QColor& window) {
     return contrast::isDark(window) ? Qt::white : Qt::black;
+}
+
+// `r`, narrowed where the style leaves too little room, so that text drawn
+// `margin` pixels inside it is clear of the ring on the control `whole`.
+QRect roomInsideRing(QRect r, const QRect& whole, int margin) {
+    const int least = inset + ringWidth + clearOfRing - margin;
+    r.setLeft(std::max(r.left(), whole.left() + least));
+    r.setRight(std::min(r.right(), whole.right() - least));
+    return r;
 }
 
 void frame(QPainter* painter, const QRect& r, int width, const QColor& colour) {
@@ -238,6 +250,23 @@ public:
                                             QProxyStyle::drawPrimitive(element, o, p,
                                                                        onWidget ? widget : nullptr);
                                         });
+    }
+
+    // The text of a text box and of a closed list keeps off the ring.
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        const QRect r = QProxyStyle::subElementRect(element, option, widget);
+        constexpr int lineEditMargin = 2; // QLineEdit's own, inside its contents
+        return element == SE_LineEditContents ? roomInsideRing(r, option->rect, lineEditMargin) : r;
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const QRect r = QProxyStyle::subControlRect(control, option, part, widget);
+        constexpr int labelMargin = 1; // the closed list's entry, inside its field
+        return control == CC_ComboBox && part == SC_ComboBoxEditField
+                   ? roomInsideRing(r, option->rect, labelMargin)
+                   : r;
     }
 
 private:
