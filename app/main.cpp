@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         std::optional<OpeningDisplay> opening(std::in_place);
         Application app(argc, argv);
         opening.reset();
-        setUpApplication(app);
+        setUpApplication(app, app);
         Program program(QCoreApplication::applicationDirPath(), app);
         program.options.show();
         status = app.run();

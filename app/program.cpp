@@ -3,10 +3,8 @@
 
 #include "program.h"
 
-#include "desktopcolours.h"
+#include "adapt.h"
 #include "faults.h"
-#include "fixedsize.h"
-#include "visiblefocus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,8 +27,8 @@ Program::Program(const QString& home, Faults& faults)
             home + QStringLiteral("/sounds"))
     , feedback(faults, messages, sound)
     , options(
-          state, [this](int l, int n, int t) { return play().game.start(l, n, t); }, feedback,
-          faults)
+          state.random(), [this](int l, int n, int t) { return play().game.start(l, n, t); },
+          feedback, faults)
     , m_faults(faults) {
     filterGuarded(faults, &options, [this, drawn = false](QObject*, QEvent* event) mutable {
         if (event->type() == QEvent::Paint && !drawn) {
@@ -81,7 +79,7 @@ QByteArray systemCharset() {
     return name;
 }
 
-void setUpApplication(Faults& faults) {
+void setUpApplication(QApplication& app, Faults& faults) {
     QApplication::setApplicationName(QStringLiteral("Zembra Dazod"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.zembradazod"));
     // Only the sizes a window's frame and the window switcher show; the
@@ -98,7 +96,5 @@ void setUpApplication(Faults& faults) {
     // Between games the game window is hidden and the options window shown;
     // only the options window's close box or the end of a game ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
-    keepMessageBoxesAtSize(faults, *QCoreApplication::instance());
-    followDesktopColours(faults);
-    useVisibleFocus();
+    desktop::adapt(app, faults);
 }

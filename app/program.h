@@ -17,6 +17,7 @@
 #include <optional>
 
 class Faults;
+class QApplication;
 
 // The feedback the game and the windows are given: the real messages and
 // sound cues, which fall silent once the run is ending, so that a handler cut
@@ -83,5 +84,6 @@ private:
 };
 
 // Application-wide settings: name, desktop entry, icon, staying alive while
-// between games no window is shown, and message boxes that keep their size.
-void setUpApplication(Faults& faults);
+// between games no window is shown, and what the application takes from the
+// player's desktop (desktop::adapt).
+void setUpApplication(QApplication& app, Faults& faults);

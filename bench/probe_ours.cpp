@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     if (argc < 3)
         return 2;
     const bool game = std::strcmp(argv[1], "game") == 0;
-    setUpApplication(app);
+    setUpApplication(app, app);
     Program program(QString::fromLocal8Bit(argv[2]), app);
 
     FirstExpose watch;

@@ -31,8 +31,8 @@ struct Session {
     Faults& faults;
     Declarations state{lists.path(), steppingClock(), "UTF-8"};
     Form2 window{play, faults};
-    form1 options{state, [this](int l, int n, int t) { return play.start(l, n, t); }, messages,
-                  faults};
+    form1 options{state.random(), [this](int l, int n, int t) { return play.start(l, n, t); },
+                  messages, faults};
     Game play{state, window, options, messages, sound};
 
     explicit Session(const QByteArray& list = "stop\n", Faults* given = nullptr)

@@ -21,10 +21,20 @@ QAccessibleInterface* of(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The objects of `window` that a screen reader sees as notifications.
+QList<QAccessibleInterface*> notifications(QWidget* window) {
+    QList<QAccessibleInterface*> found;
+    for (QObject* child : window->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+        if (QAccessibleInterface* a = child->isWidgetType() ? nullptr : of(child);
+            a && a->role() == QAccessible::Notification)
+            found << a;
+    return found;
+}
+
 // The notice last given to the screen reader in `window`, or "" for none.
 QString notice(QWidget* window) {
-    auto* n = window->findChild<QObject*>("accessibleNotice", Qt::FindDirectChildrenOnly);
-    return n ? of(n)->text(QAccessible::Name) : QString();
+    const auto found = notifications(window);
+    return found.isEmpty() ? QString() : found.constFirst()->text(QAccessible::Name);
 }
 
 } // namespace
@@ -170,9 +180,7 @@ void TestAccessibility::noticesAreSpoken() {
         s.game()->announce(text);
         QCOMPARE(notice(s.game()), text);
     }
-    QCOMPARE(s.game()->findChildren<QObject*>("accessibleNotice").size(), 1);
-    QCOMPARE(of(s.game()->findChild<QObject*>("accessibleNotice"))->role(),
-             QAccessible::Notification);
+    QCOMPARE(notifications(s.game()).size(), 1);
 }
 
 QTEST_MAIN(TestAccessibility)

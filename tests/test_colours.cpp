@@ -6,9 +6,9 @@
 // selection readable, and the program follows the portal's colour scheme as
 // the player changes it, back to the theme's own palette too. Run under
 // desktop_env.sh portal-dark, with the fake portal on the session bus.
+#include "contrast.h"
 #include "desktopcolours.h"
 #include "fakes.h"
-#include "visiblefocus.h"
 
 #include <QApplication>
 #include <QDBusConnection>

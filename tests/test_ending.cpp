@@ -106,7 +106,7 @@ void TestEnding::logout() {
 
 int main(int argc, char* argv[]) {
     Application app(argc, argv);
-    setUpApplication(app);
+    setUpApplication(app, app);
     TestEnding test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,10 +10,10 @@
 // every window, message boxes included. Run offscreen it tries a table of
 // fonts; run under a desktop's settings (desktop_env.sh) the desktop's own
 // font comes first.
-#include "desktopcolours.h"
+#include "adapt.h"
+#include "contrast.h"
 #include "qtmessages.h"
 #include "session.h"
-#include "visiblefocus.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,6 +29,7 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -191,6 +192,7 @@ private Q_SLOTS:
     void enterStartsGame();
     void focusAndEdges_data();
     void focusAndEdges();
+    void textClearOfTheRing();
     void desktopPaletteEverywhere();
 
 private:
@@ -201,8 +203,7 @@ private:
 
 void TestFit::initTestCase() {
     m_desktop = QApplication::font();
-    followDesktopColours(m_faults);
-    useVisibleFocus();
+    desktop::adapt(*qApp, m_faults);
     qInfo("platform %s, style %s, font %s", qPrintable(QGuiApplication::platformName()),
           qPrintable(QApplication::style()->name()), qPrintable(m_desktop.toString()));
 }
@@ -451,6 +452,44 @@ void TestFit::focusAndEdges() {
     QVERIFY2(worst >= 3, qPrintable(QStringLiteral("text box edge %1:1").arg(worst)));
     if (!palette.isEmpty())
         QApplication::setPalette(usual);
+}
+
+// Under Fusion a box's first letter sat on the ring. The two columns just
+// inside the ring's lines (2 and 3 pixels in) on either side show nothing of
+// a focused control's text: they are as they are with no text, unfocused.
+void TestFit::textClearOfTheRing() {
+    Session s;
+    QVERIFY(s.startWithEnter());
+    const auto check = [](QWidget* control, QWidget* other, const std::function<void(bool)>& text) {
+        control->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(control->window()));
+        text(false);
+        other->setFocus();
+        const QImage bare = shot(control);
+        text(true);
+        control->setFocus();
+        const QImage shown = shot(control);
+        double most = 1;
+        for (int x : {4, 5, shown.width() - 6, shown.width() - 5})
+            for (int y = 4; y < shown.height() - 4; ++y)
+                most = std::max(most, contrast::ratio(at(shown, {x, y}), at(bare, {x, y})));
+        QVERIFY2(most < 1.1, qPrintable(QStringLiteral("%1: its text on the ring (%2:1)")
+                                            .arg(control->objectName())
+                                            .arg(most)));
+    };
+    for (auto [name, other] :
+         {std::pair("txtScrambled", "txtAnswer"), std::pair("txtAnswer", "txtScrambled")}) {
+        QLineEdit* box = s.box(name);
+        // The widest letter, and one whose ink starts at its very left.
+        check(box, s.box(other), [box](bool shown) { box->setText(shown ? "wwww" : ""); });
+    }
+    s.game()->hideGame();
+    s.options.show();
+    auto* start = s.options.findChild<QPushButton*>("cmdStart");
+    for (const char* name : {"cmbLength", "cmbNumber", "CmbTime"}) {
+        QComboBox* list = s.list(name);
+        check(list, start, [list](bool shown) { list->setCurrentIndex(shown ? 0 : -1); });
+    }
 }
 
 // The palette the desktop gives reaches both windows and a message box alike

@@ -91,32 +91,51 @@ void TestGuard::eachKindReportsOnce() {
     QCOMPARE(s.ownFaults.reports, QStringList({"counter out of range"}));
 }
 
+namespace {
+
+// The folders of the program's own code, as the tree has them: every folder
+// below the top holding C++ files, but for the test rig, the benchmarks and
+// the fuzzer, which are not the program, faults/, where the guard is made of
+// Qt's own calls, and build folders.
+QStringList productFiles() {
+    const QDir top(QStringLiteral(ZD_SOURCE_DIR));
+    const QStringList notProduct{"tests", "bench", "fuzz", "faults"};
+    QStringList files;
+    for (const QString& room : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (notProduct.contains(room) || top.exists(room + QStringLiteral("/CMakeCache.txt")))
+            continue;
+        QDirIterator found(top.filePath(room), {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext())
+            files << found.next();
+    }
+    return files;
+}
+
+} // namespace
+
 // Every connection, deferred call and event filter of the program goes
 // through faults.h, where the guard is. The sources are read as text: a call
 // of Qt's own is the odd thing to write, and named here with its place.
 void TestGuard::noHandlerWithoutGuard() {
     const QRegularExpression unguarded(
         QStringLiteral(R"((\bQObject::connect|[^:\w]connect|singleShot|installEventFilter)\s*\()"));
+    const QStringList files = productFiles();
+    QVERIFY2(files.contains(QStringLiteral(ZD_SOURCE_DIR "/app/main.cpp")),
+             "the program's own code is not where the scan looks");
     QStringList found;
-    for (const char* room : {"app", "feedback", "windows"}) {
-        QDirIterator files(QStringLiteral(ZD_SOURCE_DIR "/%1").arg(QLatin1String(room)),
-                           {"*.cpp", "*.h"}, QDir::Files);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-            int line = 0;
-            while (!file.atEnd()) {
-                ++line;
-                const QString text = QString::fromUtf8(file.readLine());
-                // A connection whose slot runs its own body under the guard
-                // says so on its line.
-                if (unguarded.match(text).hasMatch() && !text.trimmed().startsWith(u"//") &&
-                    !text.contains(u"// guarded in "))
-                    found << QStringLiteral("%1:%2: %3")
-                                 .arg(file.fileName())
-                                 .arg(line)
-                                 .arg(text.trimmed());
-            }
+    for (const QString& name : files) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int line = 0;
+        while (!file.atEnd()) {
+            ++line;
+            const QString text = QString::fromUtf8(file.readLine());
+            // A connection whose slot runs its own body under the guard
+            // says so on its line.
+            if (unguarded.match(text).hasMatch() && !text.trimmed().startsWith(u"//") &&
+                !text.contains(u"// guarded in "))
+                found << QStringLiteral("%1:%2: %3").arg(name).arg(line).arg(text.trimmed());
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));

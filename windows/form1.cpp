@@ -4,12 +4,12 @@
 #include "form1.h"
 
 #include "accessibility.h"
-#include "declarations.h"
 #include "faults.h"
 #include "feedback.h"
 #include "fittext.h"
 #include "layout.h"
 #include "options.h"
+#include "random.h"
 #include "windowkeys.h"
 #include "wrappingbutton.h"
 
@@ -33,11 +33,11 @@ QComboBox* list(Faults& faults, QWidget* parent, const char* name, QRect geometr
 
 } // namespace
 
-form1::form1(Declarations& state, StartGame start, MessageService& messages, Faults& faults,
+form1::form1(RandomSource& random, StartGame start, MessageService& messages, Faults& faults,
              QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
-    , m_state(state)
+    , m_random(random)
     , m_start(std::move(start))
     , m_messages(messages) {
     setObjectName(QStringLiteral("form1"));
@@ -65,13 +65,14 @@ form1::form1(Declarations& state, StartGame start, MessageService& messages, Fau
 
     Form_Load();
     enterPressesDefault(faults, this);
-    fitToText(faults, this, QSize(4680, 3195));
+    fitToText(faults, this, twipsSize(4680, 3195));
 }
 
 form1::~form1() = default;
 
 void form1::Form_Load() {
-    m_state.random().reseed();
+    // The rules reseed as the options load, though each deal reseeds again before it draws.
+    m_random.reseed();
     cmbLength->addItems(options::categoryEntries());
     cmbNumber->addItems(options::numberEntries());
     CmbTime->addItems(options::timeEntries());

@@ -11,12 +11,12 @@
 #include <functional>
 #include <optional>
 
-class Declarations;
 class Faults;
 class MessageService;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class RandomSource;
 
 // The options window: the word length, the number of words and the time
 // limit, and Start Game. Shown at start-up and again after each game; closing
@@ -31,7 +31,9 @@ public:
     // Starts a game with the three selected list positions (Game::start).
     using StartGame = std::function<std::optional<ListError>(int, int, int)>;
 
-    form1(Declarations& state, StartGame start, MessageService& messages, Faults& faults,
+    // `random` is the game's random source, which the window reseeds as it
+    // loads.
+    form1(RandomSource& random, StartGame start, MessageService& messages, Faults& faults,
           QWidget* parent = nullptr);
     ~form1() override;
 
@@ -50,7 +52,7 @@ private:
     void cmdStart_Click();
     void Form_Unload();
 
-    Declarations& m_state;
+    RandomSource& m_random;
     StartGame m_start;
     MessageService& m_messages;
 

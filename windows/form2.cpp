@@ -84,10 +84,9 @@ Form2::Form2(Game& game, Faults& faults)
     tmrTime->setInterval(1000);
     connectGuarded(faults, tmrTime, &QTimer::timeout, this, [this] { tmrTime_Timer(); });
 
-    fit::holdsWords(txtScrambled, longestWord);
-    fit::holdsWords(txtAnswer, longestWord);
-    fit::willShow(lblProgress, progressText(300, 50, 50));
-    fitToText(faults, this, QSize(4680, 3195));
+    fitToText(faults, this, twipsSize(4680, 3195),
+              {.widest = {{lblProgress, progressText(300, 50, 50)}},
+               .letters = {{txtScrambled, longestWord}, {txtAnswer, longestWord}}});
 }
 
 void Form2::cmdAnswer_Click() {

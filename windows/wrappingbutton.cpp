@@ -21,10 +21,12 @@ QRect WrappingButton::captionArea(const QStyleOptionButton& option) const {
         .adjusted(2, 0, -2, 0);
 }
 
-bool WrappingButton::captionFits(QSize size) const {
+int WrappingButton::heightForWidth(int width) const {
+    // The style's margins around the caption do not depend on the height.
+    constexpr int tall = 1 << 16;
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = QRect(QPoint(), size);
+    option.rect = QRect(0, 0, width, tall);
     const QRect area = captionArea(option);
     const QFontMetricsF metrics(font());
     // Half a letter's room each side and half a line above and below.
@@ -32,10 +34,10 @@ bool WrappingButton::captionFits(QSize size) const {
     const qreal down = metrics.height();
     for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
         if (std::ceil(metrics.horizontalAdvance(word) + across) > area.width())
-            return false;
+            return QWIDGETSIZE_MAX;
     const QRectF lines =
         metrics.boundingRect(QRectF(0, 0, area.width() - across, 1e6), flags, text());
-    return std::ceil(lines.height() + down) <= area.height();
+    return int(std::ceil(lines.height() + down)) + tall - area.height();
 }
 
 void WrappingButton::paintEvent(QPaintEvent*) {

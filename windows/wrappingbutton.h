@@ -14,9 +14,11 @@ class WrappingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
-    // Whether the caption, wrapped, shows whole at that size with room
-    // around it, so that it does not touch the button's edges.
-    bool captionFits(QSize size) const;
+    // The height at which the caption, wrapped at `width`, shows whole with
+    // room around it, so that it does not touch the button's edges; more than
+    // any button has where one of its words is wider than that.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,10 +13,13 @@ class QPalette;
 // later keep their dark style there only. A palette Qt already got dark, from
 // KDE's colour scheme or GTK's own dark setting, is left as it is. The
 // portal is asked at start-up and never waited on: its answer is taken when
-// it comes.
+// it comes. Where the platform has no portal it does nothing.
 void followDesktopColours(Faults& faults);
 
 namespace colours {
+
+// Whether the palette's window colour is a dark one.
+bool isDark(const QPalette& palette);
 
 // The palette with each colour's lightness turned over, its hue kept, and
 // the selection colour as it was: the same palette, dark.

@@ -3,9 +3,6 @@
 
 #pragma once
 
-#include <QColor>
-#include <QList>
-
 // Focus that shows on every control from the moment a window opens, and text
 // boxes whose edge stands out from the window, in whatever palette the
 // desktop gives: light, dark or high contrast. The desktop's own style draws
@@ -18,16 +15,3 @@
 // only as far as it takes to reach 3:1 against the colours beside them (the
 // measure of non-text contrast).
 void useVisibleFocus();
-
-namespace contrast {
-
-// The contrast ratio of two colours, 1 to 21, from their relative luminance.
-double ratio(const QColor& a, const QColor& b);
-
-// `start`, or the first colour on the way from it to `towards` that has at
-// least `least` against every one of `beside`; `towards` if none has, or black
-// or white, whichever then has more.
-QColor reaching(const QColor& start, const QColor& towards, const QList<QColor>& beside,
-                double least = 3.0);
-
-} // namespace contrast

@@ -17,13 +17,30 @@
 namespace accessibility {
 namespace {
 
-enum class Kind { ChoiceList = 1, SpelledWord, StatusBar, MainWindow, Notice };
+enum class Kind { ChoiceList, SpelledWord, StatusBar, MainWindow };
 
-// The kind of interface a control is given, kept on the control itself so the
-// factory can tell it at any time, whichever window asks first.
-constexpr char kindProperty[] = "accessibleKind";
-constexpr char noticeName[] = "accessibleNotice";
-constexpr char noticeText[] = "accessibleText";
+// The kind of interface a control is given, kept on the control itself as a
+// child of this type, so the factory can tell it at any time, whichever
+// window asks first.
+class Given : public QObject {
+    Q_OBJECT
+public:
+    Given(Kind kind, QObject* control)
+        : QObject(control)
+        , kind(kind) {}
+
+    const Kind kind;
+};
+
+// The notification object of a window: its text is what the screen reader
+// was last told.
+class Notice : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    QString text;
+};
 
 // The text interface of a control that shows one line of plain text. The whole
 // line is one run of (default) attributes.
@@ -207,9 +224,9 @@ public:
 
 // A notification that no window shows: only its name, spoken when it is
 // shown to assistive technology.
-class Notice : public QAccessibleObject {
+class NoticeInterface : public QAccessibleObject {
 public:
-    explicit Notice(QObject* notice)
+    explicit NoticeInterface(Notice* notice)
         : QAccessibleObject(notice) {}
 
     QAccessibleInterface* parent() const override {
@@ -219,7 +236,7 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? object()->property(noticeText).toString() : QString();
+        return t == QAccessible::Name ? static_cast<Notice*>(object())->text : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
@@ -229,10 +246,13 @@ public:
 // code that throws but an allocation, and one that fails ends the program at
 // once rather than unwinding through Qt.
 QAccessibleInterface* factory(const QString&, QObject* object) noexcept {
-    const QVariant kind = object ? object->property(kindProperty) : QVariant();
-    if (!kind.isValid())
+    if (auto* notice = qobject_cast<Notice*>(object))
+        return new NoticeInterface(notice);
+    const auto* given =
+        object ? object->findChild<Given*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!given)
         return nullptr;
-    switch (Kind(kind.toInt())) {
+    switch (given->kind) {
     case Kind::ChoiceList:
         if (auto* list = qobject_cast<QComboBox*>(object))
             return new ChoiceList(list);
@@ -249,19 +269,21 @@ QAccessibleInterface* factory(const QString&, QObject* object) noexcept {
         if (auto* window = qobject_cast<QWidget*>(object))
             return new QAccessibleWidget(window, QAccessible::Window);
         break;
-    case Kind::Notice:
-        return new Notice(object);
     }
     return nullptr;
 }
 
-void give(QObject* object, Kind kind) {
+void installFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(&factory);
         return true;
     }();
     Q_UNUSED(installed);
-    object->setProperty(kindProperty, int(kind));
+}
+
+void give(QObject* object, Kind kind) {
+    installFactory();
+    new Given(kind, object);
     // An interface Qt made before this call would stay in its cache; dropping
     // it lets the factory make the right one when it is next asked for.
     if (auto* made = QAccessible::queryAccessibleInterface(object))
@@ -307,14 +329,12 @@ void mainWindow(QWidget* window) {
 }
 
 void announce(QWidget* window, const QString& text) {
-    auto* notice =
-        window->findChild<QObject*>(QString::fromLatin1(noticeName), Qt::FindDirectChildrenOnly);
+    auto* notice = window->findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly);
     if (!notice) {
-        notice = new QObject(window);
-        notice->setObjectName(QString::fromLatin1(noticeName));
-        give(notice, Kind::Notice);
+        installFactory();
+        notice = new Notice(window);
     }
-    notice->setProperty(noticeText, text);
+    notice->text = text;
     // The name first, so that a reader holding the last notice's name in its
     // cache reads the new one.
     send(notice, QAccessible::NameChanged);
@@ -329,3 +349,5 @@ QString spelled(const QString& word) {
 }
 
 } // namespace accessibility
+
+#include "accessibility.moc"

@@ -16,20 +16,23 @@ namespace {
 
 constexpr Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// A child of the window it keeps, found there by its type.
 class StaysAtSize : public GuardedFilter {
+    Q_OBJECT
 public:
     StaysAtSize(Faults& faults, QWidget* window, QSize size, bool reshow)
         : GuardedFilter(faults, window)
         , m_window(window)
         , m_size(size)
         , m_reshow(reshow) {
-        setObjectName(QLatin1String(name));
         hold(size);
         watch(m_window);
         watchMinimise();
     }
 
-    static constexpr char name[] = "staysAtSize";
+    static StaysAtSize* of(const QWidget* window) {
+        return window->findChild<StaysAtSize*>(QString(), Qt::FindDirectChildrenOnly);
+    }
 
     // The size may change later: the window's font asks for more room.
     void hold(QSize size) {
@@ -143,16 +146,15 @@ class MessageBoxes : public GuardedFilter {
 public:
     using GuardedFilter::GuardedFilter;
 
-    static constexpr char kept[] = "keptAtSize";
-
 protected:
     bool filter(QObject* watched, QEvent* event) override {
         auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
-        if (box && box->isWindow() && !box->property(kept).toBool()) {
-            box->setProperty(kept, true);
-            later(faults(), box,
-                  [&faults = faults(), box] { new StaysAtSize(faults, box, box->size(), false); });
-        }
+        if (box && box->isWindow() && !StaysAtSize::of(box))
+            later(faults(), box, [&faults = faults(), box] {
+                // Shown twice before this ran, it is kept once.
+                if (!StaysAtSize::of(box))
+                    new StaysAtSize(faults, box, box->size(), false);
+            });
         return false;
     }
 };
@@ -160,9 +162,8 @@ protected:
 } // namespace
 
 void keepFixedSize(Faults& faults, QWidget* window, QSize size) {
-    if (auto* kept = window->findChild<QObject*>(QLatin1String(StaysAtSize::name),
-                                                 Qt::FindDirectChildrenOnly))
-        static_cast<StaysAtSize*>(kept)->hold(size);
+    if (auto* kept = StaysAtSize::of(window))
+        kept->hold(size);
     else
         new StaysAtSize(faults, window, size, true);
 }
@@ -170,3 +171,5 @@ void keepFixedSize(Faults& faults, QWidget* window, QSize size) {
 void keepMessageBoxesAtSize(Faults& faults, QCoreApplication& app) {
     (new MessageBoxes(faults, &app))->watch(&app);
 }
+
+#include "fixedsize.moc"

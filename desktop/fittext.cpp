@@ -5,8 +5,6 @@
 
 #include "faults.h"
 #include "fixedsize.h"
-#include "layout.h"
-#include "wrappingbutton.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,7 +13,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -23,12 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
-
-constexpr char widestKey[] = "fitWidestText";
-constexpr char lettersKey[] = "fitLetters";
-constexpr char scaleKey[] = "fitScale";
 
 // A step small enough that no control gets more room than a pixel or two
 // beyond what it needs.
@@ -40,9 +34,8 @@ int width(const QFontMetricsF& metrics, const QString& text) {
     return int(std::ceil(metrics.horizontalAdvance(text)));
 }
 
-bool labelFits(const QLabel* label, QSize size) {
-    const QVariant widest = label->property(widestKey);
-    const QString text = widest.isValid() ? widest.toString() : label->text();
+bool labelFits(const QLabel* label, QSize size, const fit::Needs& needs) {
+    const QString text = needs.widest.value(label, label->text());
     if (text.isEmpty())
         return true;
     const QFontMetricsF metrics(label->font());
@@ -96,8 +89,8 @@ bool listFits(const QComboBox* list, QSize size, Widest& widest) {
     return widestEntry(list, widest) + 2 <= field.width();
 }
 
-bool boxFits(const QLineEdit* box, QSize size) {
-    const int letters = box->property(lettersKey).toInt();
+bool boxFits(const QLineEdit* box, QSize size, const fit::Needs& needs) {
+    const int letters = needs.letters.value(box);
     // The window's font: a box may shrink its own for a word longer still.
     const QFont font = box->parentWidget()->font();
     if (letters > 0 && fit::widestWord(font, letters) > fit::textRoom(box, size))
@@ -105,23 +98,23 @@ bool boxFits(const QLineEdit* box, QSize size) {
     return box->sizeHint().height() <= size.height();
 }
 
-bool buttonFits(const QPushButton* button, QSize size) {
-    if (const auto* wrapping = qobject_cast<const WrappingButton*>(button))
-        return wrapping->captionFits(size);
-    const QSize hint = button->sizeHint();
+// Any other control: a button, say. One whose height depends on its width
+// (a caption that wraps) is asked the height it needs at that width.
+bool controlFits(const QWidget* control, QSize size) {
+    if (control->hasHeightForWidth())
+        return control->heightForWidth(size.width()) <= size.height();
+    const QSize hint = control->sizeHint();
     return hint.width() <= size.width() && hint.height() <= size.height();
 }
 
-bool fits(const QWidget* control, QSize size, Widest& widest) {
+bool fits(const QWidget* control, QSize size, const fit::Needs& needs, Widest& widest) {
     if (const auto* label = qobject_cast<const QLabel*>(control))
-        return labelFits(label, size);
+        return labelFits(label, size, needs);
     if (const auto* list = qobject_cast<const QComboBox*>(control))
         return listFits(list, size, widest);
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
-        return boxFits(box, size);
-    if (const auto* button = qobject_cast<const QPushButton*>(control))
-        return buttonFits(button, size);
-    return true;
+        return boxFits(box, size, needs);
+    return controlFits(control, size);
 }
 
 QRect scaled(QRect r, double scale) {
@@ -134,18 +127,16 @@ QRect scaled(QRect r, double scale) {
 
 class TextFit : public GuardedFilter {
 public:
-    TextFit(Faults& faults, QWidget* window, QSize client)
+    TextFit(Faults& faults, QWidget* window, QSize client, fit::Needs needs)
         : GuardedFilter(faults, window)
         , m_window(window)
-        , m_client(client) {
-        setObjectName(QLatin1String(name));
+        , m_client(client)
+        , m_needs(std::move(needs)) {
         for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!control->isWindow())
                 m_grid.insert(control, control->geometry());
         watch(window);
     }
-
-    static constexpr char name[] = "textFit";
 
     void apply() {
         m_pending = false;
@@ -154,7 +145,6 @@ public:
             scale += step;
         for (auto it = m_grid.cbegin(); it != m_grid.cend(); ++it)
             it.key()->setGeometry(scaled(it.value(), scale));
-        m_window->setProperty(scaleKey, scale);
         keepFixedSize(faults(), m_window, scaled(QRect(QPoint(), m_client), scale).size());
     }
 
@@ -163,11 +153,6 @@ protected:
         if (watched != m_window)
             return false;
         switch (event->type()) {
-        case QEvent::Show:
-            // The style has polished the controls by now, and may have
-            // given them fonts or margins of its own.
-            apply();
-            break;
         case QEvent::FontChange:
         case QEvent::StyleChange:
             // The controls hear of a new font after their window does.
@@ -187,12 +172,12 @@ private:
     // it is most often the one that does not fit at the next either, and
     // the search then asks one control a step rather than most of them.
     bool allFit(double scale) {
-        if (m_tightest &&
-            !fits(m_tightest, scaled(m_grid.value(m_tightest), scale).size(), m_widest[m_tightest]))
+        if (m_tightest && !fits(m_tightest, scaled(m_grid.value(m_tightest), scale).size(), m_needs,
+                                m_widest[m_tightest]))
             return false;
         for (auto it = m_grid.cbegin(); it != m_grid.cend(); ++it)
             if (it.key() != m_tightest &&
-                !fits(it.key(), scaled(it.value(), scale).size(), m_widest[it.key()])) {
+                !fits(it.key(), scaled(it.value(), scale).size(), m_needs, m_widest[it.key()])) {
                 m_tightest = it.key();
                 return false;
             }
@@ -201,6 +186,7 @@ private:
 
     QWidget* m_window;
     QSize m_client;
+    fit::Needs m_needs;
     QHash<QWidget*, QRect> m_grid; // each control's rectangle at 96 dpi
     QWidget* m_tightest = nullptr;
     QHash<const QWidget*, Widest> m_widest; // of the lists
@@ -209,23 +195,15 @@ private:
 
 } // namespace
 
-void fitToText(Faults& faults, QWidget* window, QSize clientTwips) {
-    auto* fit = static_cast<TextFit*>(
-        window->findChild<QObject*>(QLatin1String(TextFit::name), Qt::FindDirectChildrenOnly));
-    if (!fit)
-        fit = new TextFit(faults, window, twipsSize(clientTwips.width(), clientTwips.height()));
-    fit->apply();
+void fitToText(Faults& faults, QWidget* window, QSize client, fit::Needs needs) {
+    // The style polishes the window and its controls now rather than as the
+    // window is first shown: it may give them fonts or margins of its own,
+    // and the one fit before the first paint is made with them.
+    window->ensurePolished();
+    (new TextFit(faults, window, client, std::move(needs)))->apply();
 }
 
 namespace fit {
-
-void willShow(QLabel* label, const QString& widest) {
-    label->setProperty(widestKey, widest);
-}
-
-void holdsWords(QLineEdit* box, int letters) {
-    box->setProperty(lettersKey, letters);
-}
 
 int widestWord(const QFont& font, int letters) {
     const QFontMetricsF metrics(font);
@@ -252,11 +230,6 @@ int textRoom(const QLineEdit* box, QSize size) {
     constexpr int lineEditMargin = 2; // QLineEdit's own, each side
     constexpr int caret = 1;
     return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin - caret;
-}
-
-double scaleOf(const QWidget* window) {
-    const QVariant scale = window->property(scaleKey);
-    return scale.isValid() ? scale.toDouble() : 1.0;
 }
 
 } // namespace fit
