@@ -34,4 +34,21 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# The test programs find their DLLs where they are built: MinGW-w64's
+# runtime and the SDK's Qt and SDL2.
+set(zd_dll_dirs)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    file(REAL_PATH ${path} path)
+    get_filename_component(dir ${path} DIRECTORY)
+    list(APPEND zd_dll_dirs ${dir})
+endforeach()
+if(ZD_WINDOWS_SDK)
+    list(APPEND zd_dll_dirs ${ZD_WINDOWS_SDK}/bin)
+endif()
+list(REMOVE_DUPLICATES zd_dll_dirs)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
+foreach(dir ${zd_dll_dirs})
+    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --dll-dir ${dir})
+endforeach()
