@@ -190,12 +190,14 @@ void Worker::serve(const SoundRequests::Request& request) {
     const Outcome outcome = play(*pcm);
     if (outcome == Outcome::Played)
         return;
-    if (outcome == Outcome::Untouched && overSdl3()) {
+    if (overSdl3()) {
         // SDL3 leaves the device of a PipeWire server that has gone open and
-        // silent rather than stopped. Started again, the audio system finds
-        // the server if it is back, and the cue may still be in time.
+        // silent, neither stopped nor missing from the list, and a device
+        // opened beside it would be silent too. Started again, the audio
+        // system finds the server if it is back, and a cue not yet begun may
+        // still be in time.
         reset();
-        if (ready() && Clock::now() < request.giveUpAt)
+        if (outcome == Outcome::Untouched && ready() && Clock::now() < request.giveUpAt)
             play(*pcm);
         return;
     }
@@ -213,6 +215,13 @@ void Worker::serve(const SoundRequests::Request& request) {
 }
 
 bool Worker::ready() {
+    // A server that stopped answering and then went (a restart that took
+    // its time) leaves its device given up as stalled. SDL2 may keep one
+    // connection to the server for all its devices, and a device opened
+    // beside the lost one would go to the server that has gone: the audio
+    // system starts again, and finds the server that is there now.
+    if (m_lost && gone(m_lost->id))
+        reset();
     if (m_lost) {
         std::uint64_t buffers = 0;
         {
