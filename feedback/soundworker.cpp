@@ -22,8 +22,8 @@ namespace {
 using Clock = SoundRequests::Clock;
 using namespace std::chrono_literals;
 
-// The device format every cue is converted to. 512 frames a buffer keeps the
-// delay between a cue's last sample and its end being reported near 12 ms.
+// The device format every cue is converted to. A small buffer keeps the
+// delay between a cue's last sample and its end being reported short.
 constexpr int deviceRate = 44100;
 constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
 constexpr Uint8 deviceChannels = 1;
@@ -31,8 +31,9 @@ constexpr Uint16 deviceFrames = 512;
 constexpr int bytesPerSecond =
     deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
 
-// A playing device takes a buffer every 12 ms: one that takes none for this
-// long has stalled (its sound server stopped, its write blocked).
+// A playing device takes a buffer every deviceFrames frames: one that takes
+// none for this long has stalled (its sound server stopped, its write
+// blocked).
 constexpr auto stallGap = 300ms;
 // A stream just opened may take far longer to run: PulseAudio's idle null
 // sink takes nothing for up to two seconds, and PulseAudio may take one
