@@ -15,8 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 // How much longer than its cue SoundCue waits for the worker: the worker
-// reports a cue's end about 12 ms after its last sample, and a device just
-// opened starts late.
+// reports a cue's end a device buffer or two (deviceFrames, in
+// soundworker.cpp) after its last sample, and a device just opened starts
+// late.
 constexpr auto cueMargin = 200ms;
 constexpr auto closeLimit = 500ms;
 

@@ -30,9 +30,11 @@
 //
 // A device that stalls (takes no sound for a moment) is left open and a new
 // one opened at the next cue; one that SDL reports stopped (unplugged, its
-// sound server gone), or that cannot be opened, has the audio system started
-// again at the next cue, so that SDL looks for a sound server afresh. Nothing
-// is retried between cues.
+// sound server gone), a stalled one whose server has gone by the next cue,
+// or one that cannot be opened, has the audio system started again at the
+// next cue, so that SDL looks for a sound server afresh. SDL3, which shows a
+// server gone in neither way, has it started again at once when a device
+// stalls. Nothing is retried between cues.
 class SdlSound : public SoundService {
 public:
     explicit SdlSound(QString soundsFolder);

@@ -22,8 +22,8 @@ namespace {
 using Clock = SoundRequests::Clock;
 using namespace std::chrono_literals;
 
-// The device format every cue is converted to. 512 frames a buffer keeps the
-// delay between a cue's last sample and its end being reported near 12 ms.
+// The device format every cue is converted to. A small buffer keeps the
+// delay between a cue's last sample and its end being reported short.
 constexpr int deviceRate = 44100;
 constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
 constexpr Uint8 deviceChannels = 1;
@@ -31,8 +31,9 @@ constexpr Uint16 deviceFrames = 512;
 constexpr int bytesPerSecond =
     deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
 
-// A playing device takes a buffer every 12 ms: one that takes none for this
-// long has stalled (its sound server stopped, its write blocked).
+// A playing device takes a buffer every deviceFrames frames: one that takes
+// none for this long has stalled (its sound server stopped, its write
+// blocked).
 constexpr auto stallGap = 300ms;
 // A stream just opened may take far longer to run: PulseAudio's idle null
 // sink takes nothing for up to two seconds, and PulseAudio may take one
@@ -190,12 +191,14 @@ void Worker::serve(const SoundRequests::Request& request) {
     const Outcome outcome = play(*pcm);
     if (outcome == Outcome::Played)
         return;
-    if (outcome == Outcome::Untouched && overSdl3()) {
+    if (overSdl3()) {
         // SDL3 leaves the device of a PipeWire server that has gone open and
-        // silent rather than stopped. Started again, the audio system finds
-        // the server if it is back, and the cue may still be in time.
+        // silent, neither stopped nor missing from the list, and a device
+        // opened beside it would be silent too. Started again, the audio
+        // system finds the server if it is back, and a cue not yet begun may
+        // still be in time.
         reset();
-        if (ready() && Clock::now() < request.giveUpAt)
+        if (outcome == Outcome::Untouched && ready() && Clock::now() < request.giveUpAt)
             play(*pcm);
         return;
     }
@@ -213,6 +216,13 @@ void Worker::serve(const SoundRequests::Request& request) {
 }
 
 bool Worker::ready() {
+    // A server that stopped answering and then went (a restart that took
+    // its time) leaves its device given up as stalled. SDL2 may keep one
+    // connection to the server for all its devices, and a device opened
+    // beside the lost one would go to the server that has gone: the audio
+    // system starts again, and finds the server that is there now.
+    if (m_lost && gone(m_lost->id))
+        reset();
     if (m_lost) {
         std::uint64_t buffers = 0;
         {

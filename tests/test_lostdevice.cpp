@@ -198,7 +198,7 @@ void TestLostDevice::stalledDeviceIsReopened() {
         // A cue comes after the player has answered the last one's message.
         // Back to back, the second would find the worker still ending the
         // first on a busy machine (the window stops waiting for it at its
-        // length and a fifth of a second), and be silence by design.
+        // length and cueMargin), and be silence by design.
         if (round > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const double seconds = cue(sound);

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void cleanup();
     void cuesAreHeardWhole();
     void stoppedServerIsSilenceAndCostsNothing();
+    void restartedServerIsHeardAtOnce_data();
     void restartedServerIsHeardAtOnce();
     void stalledServerIsHeardAfterItContinues();
     void serverAbsentAtStartIsHeardOnceStarted();
@@ -276,12 +277,31 @@ void TestSoundServer::stoppedServerIsSilenceAndCostsNothing() {
     QVERIFY2(cpuSeconds() - before < 0.02, qPrintable(QString::number(cpuSeconds() - before)));
 }
 
+void TestSoundServer::restartedServerIsHeardAtOnce_data() {
+    QTest::addColumn<bool>("duringCue");
+    QTest::newRow("between cues") << false;
+    // The server stops answering in the middle of a cue and goes only then,
+    // as one that takes its time to restart does.
+    QTest::newRow("during a cue") << true;
+}
+
 void TestSoundServer::restartedServerIsHeardAtOnce() {
+    QFETCH(bool, duringCue);
     server("start");
     startGame();
     cue("bell.wav");
-    server("stop");
-    server("start");
+    if (duringCue) {
+        QProcess restart;
+        restart.start(QStringLiteral("bash"),
+                      {"-c", R"(sleep 0.3 && "$ZD_SOUND_SERVER" stall && sleep 0.5 &&
+                                "$ZD_SOUND_SERVER" stop && "$ZD_SOUND_SERVER" start)"});
+        cue("win.wav");
+        QVERIFY(restart.waitForFinished(30000));
+        QCOMPARE(restart.exitCode(), 0);
+    } else {
+        server("stop");
+        server("start");
+    }
     Recorder recorder;
     cue("bell.wav");
     QVERIFY2(heardSince(recorder, {"bell.wav"}, 3s), "the first cue after the restart");
