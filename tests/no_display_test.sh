@@ -20,7 +20,9 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$root
 missing="; Qt's Wayland plugin, package qt6-wayland, is not installed"
 plugin=$missing
-[ ! -e "$(dirname "$2")/libqwayland-generic.so" ] || plugin=""
+# Qt names its Wayland plugin libqwayland-generic.so up to Debian 13, and
+# libqwayland.so after.
+! compgen -G "$(dirname "$2")/libqwayland*.so" >/dev/null || plugin=""
 
 # program | DISPLAY | WAYLAND_DISPLAY | the line that must be printed, where
 # {plugin} says whether Qt's own plugin folder has the Wayland plugin and
