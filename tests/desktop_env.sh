@@ -16,15 +16,14 @@ root=$(mktemp -d)
 xprop -root -spy >/dev/null 2>&1 &
 holder=$! fake=
 at_exit 'kill $holder $fake 2>/dev/null'
+connected() {
+  xprop -root >/dev/null 2>&1
+}
 wait_until 5 connected || true
 export XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/run"
 mkdir -p "$XDG_CONFIG_HOME/gtk-3.0" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP KDE_SESSION_VERSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
-
-connected() {
-  xprop -root >/dev/null 2>&1
-}
 
 gtk() { printf '[Settings]\n%s\n' "$@" > "$XDG_CONFIG_HOME/gtk-3.0/settings.ini"; }
 gnome() { export XDG_CURRENT_DESKTOP=GNOME; gtk "$@"; }
@@ -75,4 +74,6 @@ KDE
 esac
 status=0
 "$@" || status=$?
+# 77 is CTest's skip; a QtTest program's status is its count of failures.
+[ "$status" -ne 77 ] || status=1
 exit "$status"

@@ -113,6 +113,8 @@ case "${1:-}" in
     : >"$ZD_SOUND_DIR/log"
     status=0
     "$@" || status=$?
+    # 77 is CTest's skip; a QtTest program's status is its count of failures.
+    [ "$status" -ne 77 ] || status=1
     exit $status ;;
   start | stop | stall | resume)
     [ -n "${ZD_SOUND_DIR:-}" ] || fail "not under '$0 run'"
