@@ -196,7 +196,9 @@ void Worker::serve(const SoundRequests::Request& request) {
         // silent, neither stopped nor missing from the list, and a device
         // opened beside it would be silent too. Started again, the audio
         // system finds the server if it is back, and a cue not yet begun may
-        // still be in time.
+        // still be in time. Closing a device that stalled waits until it lets
+        // go, as when two devices stall below: the window thread does not
+        // wait for it, and cues meanwhile are silence.
         reset();
         if (outcome == Outcome::Untouched && ready() && Clock::now() < request.giveUpAt)
             play(*pcm);

@@ -71,7 +71,8 @@ form1::form1(RandomSource& random, StartGame start, MessageService& messages, Fa
 form1::~form1() = default;
 
 void form1::Form_Load() {
-    // The rules reseed as the options load, though each deal reseeds again before it draws.
+    // Seeded from the clock once the window loads, before any game; each
+    // deal reseeds again before it draws.
     m_random.reseed();
     cmbLength->addItems(options::categoryEntries());
     cmbNumber->addItems(options::numberEntries());
