@@ -499,12 +499,14 @@ void TestFit::textClearOfTheRing() {
 void TestFit::desktopPaletteEverywhere() {
     const QColor window = QApplication::palette().color(QPalette::Window);
     Session s;
-    QVERIFY(s.startWithEnter());
     const auto looks = [&window](QWidget* w) {
         return contrast::ratio(shot(w).pixelColor(2, w->height() / 2), window) < 1.2;
     };
-    QVERIFY(looks(&s.options));
-    QVERIFY(looks(s.game()));
+    // Each window is shot while it is the one shown: under X a shot is read
+    // off the screen, and a busy server may show a window a moment late.
+    QTRY_VERIFY_WITH_TIMEOUT(looks(&s.options), 5000);
+    QVERIFY(s.startWithEnter());
+    QTRY_VERIFY_WITH_TIMEOUT(looks(s.game()), 5000);
     QtMessages messages([&s] { return s.game(); });
     bool shown = false;
     QColor inBox;
