@@ -4,6 +4,7 @@
 #include "accessibility.h"
 
 #include "faults.h"
+#include "qtmargins.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -189,11 +190,10 @@ protected:
     QRect textArea() const override {
         QStyleOptionFrame option;
         option.initFrom(box());
-        // the line edit's own margin of 2 pixels each side
         return box()
             ->style()
             ->subElementRect(QStyle::SE_LineEditContents, &option, box())
-            .adjusted(2, 0, -2, 0);
+            .adjusted(qtmargins::lineEdit, 0, -qtmargins::lineEdit, 0);
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "faults.h"
 #include "fixedsize.h"
+#include "qtmargins.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -85,8 +86,7 @@ bool listFits(const QComboBox* list, QSize size, Widest& widest) {
     const QFontMetricsF metrics(list->font());
     if (std::ceil(metrics.height()) > field.height())
         return false;
-    // The closed list draws its entry one pixel in from each side of the field.
-    return widestEntry(list, widest) + 2 <= field.width();
+    return widestEntry(list, widest) + 2 * qtmargins::listEntry <= field.width();
 }
 
 bool boxFits(const QLineEdit* box, QSize size, const fit::Needs& needs) {
@@ -227,9 +227,8 @@ int textRoom(const QLineEdit* box, QSize size) {
         box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
     const QMargins margins = box->textMargins();
-    constexpr int lineEditMargin = 2; // QLineEdit's own, each side
     constexpr int caret = 1;
-    return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin - caret;
+    return contents.width() - margins.left() - margins.right() - 2 * qtmargins::lineEdit - caret;
 }
 
 } // namespace fit

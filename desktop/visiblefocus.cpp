@@ -4,6 +4,7 @@
 #include "visiblefocus.h"
 
 #include "contrast.h"
+#include "qtmargins.h"
 
 #include <QApplication>
 #include <QHash>
@@ -256,16 +257,15 @@ public:
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override {
         const QRect r = QProxyStyle::subElementRect(element, option, widget);
-        constexpr int lineEditMargin = 2; // QLineEdit's own, inside its contents
-        return element == SE_LineEditContents ? roomInsideRing(r, option->rect, lineEditMargin) : r;
+        return element == SE_LineEditContents ? roomInsideRing(r, option->rect, qtmargins::lineEdit)
+                                              : r;
     }
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override {
         const QRect r = QProxyStyle::subControlRect(control, option, part, widget);
-        constexpr int labelMargin = 1; // the closed list's entry, inside its field
         return control == CC_ComboBox && part == SC_ComboBoxEditField
-                   ? roomInsideRing(r, option->rect, labelMargin)
+                   ? roomInsideRing(r, option->rect, qtmargins::listEntry)
                    : r;
     }
 
