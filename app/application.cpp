@@ -3,70 +3,21 @@
 
 #include "application.h"
 
-#include <QFile>
 #include <QMessageBox>
-#include <QSocketNotifier>
 #include <QWidget>
 
-#include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-constexpr std::array endingSignals{SIGTERM, SIGINT, SIGHUP};
-
-// The write end of the pipe that carries signals into the event loop. A
-// signal handler may do next to nothing, and no Qt call at all: it writes the
-// signal's number, and the event loop reads it as soon as it runs.
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int signal) {
-    const int saved = errno;
-    const auto byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const auto written = write(signalPipe[1], &byte, 1);
-    errno = saved;
-}
-
-} // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv) {
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return; // the signals keep their default action
-    m_signals = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connectGuarded(*this, m_signals, &QSocketNotifier::activated, this,
-                   [this] { signalArrived(); });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : endingSignals) {
-        // A signal ignored by whoever started the program (nohup, a script's
-        // background job) stays ignored.
-        struct sigaction old = {};
-        if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
-}
+    : QApplication(argc, argv)
+    , m_endOrders(sys::watchEndOrders(*this, *this, [this](int signal) {
+        if (m_signal == 0)
+            m_signal = signal;
+        end(signal == 0 ? 0 : 128 + signal);
+    })) {}
 
-Application::~Application() {
-    if (!m_signals)
-        return;
-    for (const int signal : endingSignals) {
-        struct sigaction current = {};
-        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == onSignal)
-            std::signal(signal, SIG_DFL);
-    }
-    delete m_signals;
-    close(signalPipe[0]);
-    close(signalPipe[1]);
-    signalPipe[0] = signalPipe[1] = -1;
-}
+Application::~Application() = default;
 
 int Application::run() {
     const int status = exec();
@@ -123,24 +74,4 @@ void Application::fail(const QString& what) {
         box.exec();
     }
     end(EXIT_FAILURE);
-}
-
-void Application::signalArrived() {
-    QFile pipe;
-    char byte = 0;
-    if (!pipe.open(signalPipe[0], QIODevice::ReadOnly | QIODevice::Unbuffered,
-                   QFileDevice::DontCloseHandle) ||
-        pipe.read(&byte, 1) != 1)
-        return;
-    const int signal = static_cast<unsigned char>(byte);
-    if (m_signal == 0)
-        m_signal = signal;
-    end(128 + signal);
-}
-
-void endBySignal(int signal) {
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-    // Not reached unless the signal is blocked.
-    std::_Exit(128 + signal);
 }

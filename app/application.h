@@ -4,17 +4,17 @@
 #pragma once
 
 #include "faults.h"
+#include "system.h"
 
 #include <QApplication>
-
-class QSocketNotifier;
 
 // The program's QApplication, and the Faults of the run. An error escaping a
 // handler (reported to it by the guard, see faults.h) or anything else thrown
 // while it delivers an event ends the program with a message naming it,
 // instead of unwinding through Qt's event loop; and it ends the program in
-// order on SIGTERM, SIGINT and SIGHUP and when the desktop session ends,
-// whatever message or game is open.
+// order on the platform's orders to end (sys::watchEndOrders: SIGTERM,
+// SIGINT and SIGHUP on Linux) and when the desktop session ends, whatever
+// message or game is open.
 class Application : public QApplication, public Faults {
     Q_OBJECT
 public:
@@ -29,8 +29,7 @@ public:
     // Runs the event loop; returns the exit status of the run.
     int run();
     // The signal that ended the run, or 0. Once everything is torn down,
-    // main() raises it again with its default action, so that whoever started
-    // the program sees it end by that signal.
+    // main() ends by it (sys::endBySignal).
     int endingSignal() const { return m_signal; }
 
 protected:
@@ -39,14 +38,10 @@ protected:
 private:
     void end(int status);
     void fail(const QString& what);
-    void signalArrived();
 
-    QSocketNotifier* m_signals = nullptr;
     bool m_ending = false;
     bool m_failed = false;
     int m_status = 0;
     int m_signal = 0;
+    std::unique_ptr<sys::EndOrders> m_endOrders; // last: it calls end()
 };
-
-// Raises `signal` with its default action: the last step of a run ended by it.
-[[noreturn]] void endBySignal(int signal);

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "platform.h"
 #include "program.h"
+#include "system.h"
 
 #include <optional>
 
@@ -24,6 +25,6 @@ int main(int argc, char* argv[]) {
     }
     // The windows are gone and the sound device is closed by now.
     if (endedBy != 0)
-        endBySignal(endedBy);
+        sys::endBySignal(endedBy);
     return status;
 }

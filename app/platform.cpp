@@ -3,6 +3,8 @@
 
 #include "platform.h"
 
+#include "system.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,12 +15,6 @@
 #include <mutex>
 
 namespace {
-
-// X11 first: there both window managers of the Wayland desktops (mutter's
-// and KWin's, through XWayland) draw the windows as they are meant to be,
-// with no close box on the game window and no minimise or maximise button
-// on either. A Wayland compositor cannot be told to leave those out.
-constexpr char preferred[] = "xcb;wayland";
 
 struct Held {
     QtMsgType type;
@@ -87,7 +83,8 @@ void whileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 } // namespace
 
 OpeningDisplay::OpeningDisplay() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const QByteArray preferred = sys::preferredPlatforms();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !preferred.isEmpty())
         qputenv("QT_QPA_PLATFORM", preferred);
     m_usual = qInstallMessageHandler(whileOpening);
 }

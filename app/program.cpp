@@ -5,6 +5,7 @@
 
 #include "adapt.h"
 #include "faults.h"
+#include "system.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,12 +13,11 @@
 #include <QPixmap>
 
 #include <chrono>
-#include <langinfo.h>
 
 // The messages of play open over the game window while it is shown; the
 // word-list error, over the options window.
 Program::Program(const QString& home, Faults& faults)
-    : state(home + QStringLiteral("/lists"), systemClock, systemCharset())
+    : state(home + QStringLiteral("/lists"), systemClock, sys::listCharset())
     , messages([this]() -> QWidget* {
         if (m_play && m_play->window.isVisible())
             return &m_play->window;
@@ -70,13 +70,6 @@ std::uint64_t systemClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
-
-QByteArray systemCharset() {
-    QByteArray name = nl_langinfo(CODESET);
-    if (name.isEmpty() || name == "ANSI_X3.4-1968" || name == "ASCII")
-        return QByteArrayLiteral("UTF-8");
-    return name;
 }
 
 void setUpApplication(QApplication& app, Faults& faults) {

@@ -10,7 +10,6 @@
 #include "modulesound.h"
 #include "qtmessages.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -42,10 +41,6 @@ private:
 
 // The wall clock in nanoseconds, which reseeds the game's random source.
 std::uint64_t systemClock();
-// The 8-bit character set of the user's locale, as a name QStringDecoder
-// understands, for the word lists. The C locale's ASCII is read as UTF-8, its
-// superset.
-QByteArray systemCharset();
 
 // The whole program short of its event loop, built once and wired here: the
 // game state on the wall clock and the locale's character set, the real

@@ -3,9 +3,10 @@
 
 #include "soundworker.h"
 
+#include "audiosystem.h"
+
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
-#include <alsa/asoundlib.h>
 
 #include <cstring>
 #include <map>
@@ -45,9 +46,6 @@ constexpr std::uint64_t runningAfter = 2;
 constexpr auto overrun = 1s;
 constexpr auto pollStep = 50ms;
 
-// alsa-lib reports a missing sound card on stderr; a game without sound says
-// nothing about it.
-void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 void quietSdl(void*, int, SDL_LogPriority, const char*) {}
 
 // SDL3 (under sdl2-compat) never reports a device stopped: it carries on
@@ -129,7 +127,7 @@ private:
 };
 
 void Worker::run() {
-    snd_lib_error_set_handler(quietAlsa);
+    quietAudioLibraries();
     SDL_LogSetOutputFunction(quietSdl, nullptr);
     // Without this SDL takes over SIGINT and SIGTERM and the program would
     // no longer end on them.
