@@ -13,9 +13,13 @@
 # archive its own file modes. SOURCE_DATE_EPOCH is left unset. Where they
 # differ, prints what differs: diffoscope's report when diffoscope is
 # installed, or else the members of each with their checksums.
-# Usage: reproducible_test.sh SOURCE_DIR
+# With --windows SDK, the builds are Windows builds against that SDK
+# (scripts/windows-sdk), compared by their program, zip and installer.
+# Usage: reproducible_test.sh SOURCE_DIR [--windows SDK]
 set -euo pipefail
 src=$(cd "$1" && pwd -P)
+sdk=""
+[ "${2:-}" != --windows ] || sdk=$3
 commit=""
 if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
   commit=$(git -C "$src" rev-parse HEAD)
@@ -45,6 +49,13 @@ build() (
   umask "$2"
   take_source "$1"
   [ -z "$3" ] || find "$1" -path "$1/.git" -prune -o -exec touch -h -d "$3" {} +
+  if [ -n "$sdk" ]; then
+    cmake -S "$1" -B "$1/build" -G Ninja -DZD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_TOOLCHAIN_FILE="$1/cmake/windows-toolchain.cmake" -DZD_WINDOWS_SDK="$sdk"
+    cmake --build "$1/build" -j"$jobs" --target windows-setup
+    mkdir "$1/pkg" && mv "$1"/build/zembra-dazod-*.zip "$1"/build/zembra-dazod-*-setup.exe "$1/pkg/"
+    return
+  fi
   cmake -S "$1" -B "$1/build" -DZD_TESTS=OFF
   cmake --build "$1/build" -j"$jobs"
   cd "$1/build" && umask 022 && cpack -G DEB -B "$1/pkg"
@@ -55,11 +66,15 @@ build "$root/second-folder/zembra-dazod" 002 "@$(( $(date +%s) - 86400 ))" >"$ro
   { tail -n 30 "$root/b.log"; echo "reproducible_test: the second build failed" >&2; exit 1; }
 wait "$first" || { tail -n 30 "$root/a.log"; echo "reproducible_test: the first build failed" >&2; exit 1; }
 
-a_prog=$root/a/build/zembra-dazod
-b_prog=$root/second-folder/zembra-dazod/build/zembra-dazod
-a_deb=$(ls "$root"/a/pkg/*.deb)
-b_deb=$(ls "$root"/second-folder/zembra-dazod/pkg/*.deb)
-sha256sum "$a_prog" "$b_prog" "$a_deb" "$b_deb" | sed "s|$root/||"
+b=second-folder/zembra-dazod
+# What is compared: the program and the package (the zip and the installer
+# for Windows), each by its name in the two builds.
+if [ -n "$sdk" ]; then
+  compared=(build/zembra-dazod.exe "pkg/$(cd "$root/a/pkg" && ls ./*.zip)" "pkg/$(cd "$root/a/pkg" && ls ./*.exe)")
+else
+  compared=(build/zembra-dazod "pkg/$(cd "$root/a/pkg" && ls ./*.deb)")
+fi
+for f in "${compared[@]}"; do sha256sum "$root/a/$f" "$root/$b/$f"; done | sed "s|$root/||"
 
 # members FILE: one line per member with its checksum: the ELF sections of a
 # program, or the archive members of a .deb and the files inside them.
@@ -72,6 +87,11 @@ members() {
       dpkg-deb -e "$1" "$out/control" && dpkg-deb -x "$1" "$out/data"
       (cd "$out" && find control data -type l -printf '%p -> %l\n' &&
         find control data -type f -exec sha256sum {} + | sort -k2) ;;
+    *.zip)
+      unzip -Z -l "$1"
+      (cd "$out" && unzip -q "$1" && find . -type f -exec sha256sum {} + | sort -k2) ;;
+    *.exe)
+      x86_64-w64-mingw32-objdump -p "$1" | sed -n '1,/^The Data Directory/p' ;;
     *)
       readelf -SW "$1" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\) .*/\1/p' | while read -r s; do
         [ -n "$s" ] || continue
@@ -92,8 +112,9 @@ compare() {
   return 1
 }
 status=0
-compare "$a_prog" "$b_prog" "the program" || status=1
-compare "$a_deb" "$b_deb" "the package" || status=1
+for f in "${compared[@]}"; do
+  compare "$root/a/$f" "$root/$b/$f" "${f#*/}" || status=1
+done
 [ $status -ne 0 ] ||
-  echo "reproducible_test: passed (the same program and package from two builds of ${commit:-the tree})"
+  echo "reproducible_test: passed (the same ${compared[*]#*/} from two builds of ${commit:-the tree})"
 exit $status

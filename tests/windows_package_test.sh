@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
+# The Windows zip and installer: builds both from the build tree, then looks
+# into the zip. One folder, zembra-dazod-VERSION, holds the program with the
+# DLLs it loads beside it, Qt's windows platform plugin and style, the lists
+# and sounds, and each part's licence; no folder entries, no file outside
+# that folder. The program is a Windows GUI program (no console window)
+# with the game's icon and version in its resources. Every PE file there
+# is stripped, and its header holds the source's date, not the time it was
+# linked or stripped.
+# Whether the unpacked folder plays is the end-to-end tests'; the
+# installer's own test is windows_setup_test.sh.
+# Usage: windows_package_test.sh BUILD_DIR VERSION SOURCE_DATE_EPOCH OBJDUMP
+set -euo pipefail
+build=$1 version=$2 epoch=$3 objdump=$4
+top=zembra-dazod-$version
+zip=$build/$top-windows-x86_64.zip
+fail() {
+  echo "windows_package_test: $*" >&2
+  exit 1
+}
+cmake --build "$build" --target windows-setup >"$build/windows-package.log" 2>&1 ||
+  { tail -n 30 "$build/windows-package.log"; fail "the zip and installer were not built"; }
+[ -f "$build/$top-setup.exe" ] || fail "no installer $top-setup.exe"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+unzip -Z1 "$zip" >"$root/members"
+grep -v "^$top/" "$root/members" | sed 's/^/  /' >"$root/outside" || true
+[ ! -s "$root/outside" ] || { cat "$root/outside"; fail "members outside $top/"; }
+! grep '/$' "$root/members" || fail "folder entries in the zip"
+for file in zembra-dazod.exe zembra-dazod-sound.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+            SDL2.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+            platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+            lists/4.dat lists/5.dat lists/6.dat lists/7.dat lists/8.dat lists/9.dat lists/10.dat \
+            sounds/bell.wav sounds/timeup.wav sounds/win.wav sounds/wrong.wav \
+            licenses/README.txt licenses/zembra-dazod/LICENSE.txt \
+            licenses/word-lists/LicenseRef-SCOWL.txt licenses/qt/LGPL-3.0-only.txt \
+            licenses/sdl2/LICENSE.txt licenses/gcc-runtime/copyright.txt \
+            licenses/mingw-w64-runtime/copyright.txt; do
+  grep -qxF "$top/$file" "$root/members" || fail "$file is not in the zip"
+done
+# What no player's folder needs: the test library, import libraries, headers.
+! grep -E 'Qt6Test|\.a$|\.h$|\.cmake$' "$root/members" || fail "build files in the zip"
+
+unzip -q "$zip" -d "$root"
+# The licences' README names the exact sources of Qt and SDL2.
+grep -q "apt-get source qt6-base=[0-9]" "$root/$top/licenses/README.txt" ||
+  fail "licenses/README.txt does not say where Qt's source is"
+grep -q "apt-get source libsdl2=[0-9]" "$root/$top/licenses/README.txt" ||
+  fail "licenses/README.txt does not say where SDL2's source is"
+
+# (Each command's output is kept before it is searched: grep -q ends at the
+# first match, and the command writing into the pipe would fail.)
+"$objdump" -p "$root/$top/zembra-dazod.exe" >"$root/exe.dump"
+grep -q "^Subsystem.*(Windows GUI)" "$root/exe.dump" || fail "zembra-dazod.exe is no GUI program"
+# The resources: the version in the version information, and an icon.
+strings -el "$root/$top/zembra-dazod.exe" >"$root/exe.strings"
+grep -qx "$version" "$root/exe.strings" ||
+  fail "zembra-dazod.exe's version information does not say $version"
+wrestool -l --type=14 "$root/$top/zembra-dazod.exe" >"$root/exe.icons"
+grep -q "type=14" "$root/exe.icons" || fail "zembra-dazod.exe has no icon"
+# Every PE file's header holds the source's date, the one time stamp that
+# is the same in every build.
+stamp=$(LC_ALL=C TZ=UTC0 date -d "@$epoch" '+%a %b %e %H:%M:%S %Y')
+find "$root/$top" -iname '*.exe' -o -iname '*.dll' | sort >"$root/pe-files"
+while read -r pe; do
+  name=${pe#"$root/$top/"}
+  TZ=UTC0 "$objdump" -p "$pe" >"$root/dump"
+  grep -qxF "$(printf 'Time/Date\t\t%s' "$stamp")" "$root/dump" ||
+    fail "$name's header holds another time than the source's, $stamp"
+  "$objdump" -h "$pe" >"$root/dump"
+  ! grep -q ' \.debug_' "$root/dump" || fail "$name is not stripped"
+done <"$root/pe-files"
+echo "windows_package_test: passed ($(wc -l <"$root/members") files, zip $(($(stat -c %s "$zip") / 1024 / 1024)) MB, installer $(($(stat -c %s "$build/$top-setup.exe") / 1024 / 1024)) MB)"
