@@ -19,9 +19,7 @@ export WINEPREFIX=$root/prefix WINEDEBUG=-all
 # from the Start menu's (winemenubuilder), which would outlive the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 at_exit 'wineserver -k 2>/dev/null || true'
-mkdir -p "$WINEPREFIX"
-wine wineboot -i >"$root/wineboot.log" 2>&1
-wineserver -w
+"$(dirname "$0")/../cmake/wine-run" --new-prefix
 start_wm
 
 drive=$WINEPREFIX/drive_c
