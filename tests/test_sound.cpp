@@ -9,18 +9,14 @@
 #include "fakes.h"
 #include "modulesound.h"
 #include "sdlsound.h"
+#include "soundfixtures.h"
 #include "wav.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,10 +67,9 @@ void TestSound::cuePlaysToItsEnd() {
     QFETCH(bool, fromModule);
     const QByteArray pcm = pcmOf(ZD_SOUNDS_DIR "/bell.wav");
     QVERIFY(pcm.size() > 10000);
-    // SDL writes the file through stdio, whose buffer (the file system's
-    // block size) may still hold the last samples when SoundCue returns;
-    // closing the device flushes it.
-    qsizetype stdioBuffer = 0;
+    // SDL may still hold the last samples (in stdio's buffer on Linux) when
+    // SoundCue returns; closing the device flushes them.
+    qsizetype heldBack = 0;
     QList<qsizetype> writtenAtReturn;
     {
         const auto sound = makeSound(fromModule, ZD_SOUNDS_DIR);
@@ -84,9 +79,7 @@ void TestSound::cuePlaysToItsEnd() {
             sound->SoundCue("bell.wav");
             const double seconds = clock.nsecsElapsed() / 1e9;
             writtenAtReturn << QFileInfo(m_output).size();
-            struct stat info = {};
-            QCOMPARE(::stat(QFile::encodeName(m_output).constData(), &info), 0);
-            stdioBuffer = info.st_blksize;
+            heldBack = heldBackBy(m_output);
             QVERIFY2(seconds >= pcm.size() / bytesPerSecond, qPrintable(QString::number(seconds)));
         }
     }
@@ -98,7 +91,7 @@ void TestSound::cuePlaysToItsEnd() {
     for (qsizetype atReturn : writtenAtReturn) {
         const qsizetype at = device.indexOf(cue, from);
         QVERIFY2(at >= 0, "the whole cue went to the device");
-        QVERIFY2(at + cue.size() <= atReturn + stdioBuffer, "before SoundCue returned");
+        QVERIFY2(at + cue.size() <= atReturn + heldBack, "before SoundCue returned");
         from = at + cue.size();
     }
 }
@@ -167,21 +160,13 @@ void TestSound::unusableModuleIsSilence() {
     QVERIFY(clock.elapsed() < 250);
 }
 
-// A load that never ends (here the loader blocks reading a FIFO, as it
-// would on a hung file system or device) made every cue wait the whole
-// limit, a second of frozen window per answer.
+// A load that never ends made every cue wait the whole limit, a second of
+// frozen window per answer. The hung module lets the load go at the end,
+// passed or failed.
 void TestSound::hungLoadCostsOneCue() {
-    const QString path = m_dir.filePath("hung.so");
-    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    // Lets the loader go at the end, passed or failed: it reads an empty file
-    // and refuses it. Left blocked, it would hold the loader's lock at exit.
-    // Never blocks: with no reader the open fails, and there is nothing to let go.
-    const auto release = qScopeGuard([&] {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    });
-    ModuleSound sound(faults, path, ZD_SOUNDS_DIR);
+    const HungModule hung(m_dir.path());
+    QVERIFY(hung.made());
+    ModuleSound sound(faults, hung.path(), ZD_SOUNDS_DIR);
     sound.SoundCue("bell.wav"); // waits out the limit
     QElapsedTimer clock;
     clock.start();
