@@ -8,23 +8,10 @@
 
 #include <QString>
 
+// The file SDL's disk device writes when useDiskDevice (wav.h) names
+// `wanted`.
+QString diskDeviceFile(const QString& wanted);
+
 // How many bytes SDL's disk device may have written that its file does not
 // show yet.
 qsizetype heldBackBy(const QString& deviceFile);
-
-// A sound module whose load does not end until this goes, at `path`.
-class HungModule {
-public:
-    explicit HungModule(const QString& folder);
-    ~HungModule();
-    HungModule(const HungModule&) = delete;
-    HungModule& operator=(const HungModule&) = delete;
-
-    bool made() const { return m_made; }
-    QString path() const { return m_path; }
-
-private:
-    QString m_path;
-    bool m_made = false;
-    void* m_release = nullptr;
-};

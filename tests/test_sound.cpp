@@ -5,7 +5,8 @@
 // device would play into a file at the device's pace: a cue returns only once
 // all of it has gone to the device, whether the service is linked in or
 // loaded from the sound module, and a missing or broken file, no audio at
-// all, or no module is silence that returns at once.
+// all, or no module is silence that returns at once. A module whose load
+// hangs is test_hungload's.
 #include "fakes.h"
 #include "modulesound.h"
 #include "sdlsound.h"
@@ -36,6 +37,7 @@ class TestSound : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanupTestCase();
     void cuePlaysToItsEnd_data();
     void cuePlaysToItsEnd();
     void unplayableFileIsSilence_data();
@@ -44,7 +46,6 @@ private Q_SLOTS:
     void noAudioDeviceIsSilence();
     void unusableModuleIsSilence_data();
     void unusableModuleIsSilence();
-    void hungLoadCostsOneCue();
 
 private:
     QTemporaryDir m_dir;
@@ -52,9 +53,15 @@ private:
 };
 
 void TestSound::init() {
-    m_output = m_dir.filePath("device.raw");
+    const QString wanted = m_dir.filePath("device.raw");
+    m_output = diskDeviceFile(wanted);
     QFile::remove(m_output);
-    useDiskDevice(m_output);
+    useDiskDevice(wanted);
+}
+
+// The device's file may be outside the test's own folder.
+void TestSound::cleanupTestCase() {
+    QFile::remove(m_output);
 }
 
 void TestSound::cuePlaysToItsEnd_data() {
@@ -158,21 +165,6 @@ void TestSound::unusableModuleIsSilence() {
     sound.SoundCue("bell.wav");
     sound.SoundCue("win.wav");
     QVERIFY(clock.elapsed() < 250);
-}
-
-// A load that never ends made every cue wait the whole limit, a second of
-// frozen window per answer. The hung module lets the load go at the end,
-// passed or failed.
-void TestSound::hungLoadCostsOneCue() {
-    const HungModule hung(m_dir.path());
-    QVERIFY(hung.made());
-    ModuleSound sound(faults, hung.path(), ZD_SOUNDS_DIR);
-    sound.SoundCue("bell.wav"); // waits out the limit
-    QElapsedTimer clock;
-    clock.start();
-    sound.SoundCue("bell.wav");
-    sound.SoundCue("win.wav");
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestSound)
