@@ -8,8 +8,9 @@
 // refuses to close; a WM_CLOSE sent straight to a window, as Windows sends
 // the player's own close box and Alt+F4, goes the window's own way: the game
 // window refuses it and the game goes on, and the options window's ends the
-// program through its unload. Each runs in a process of its own:
-// `test_ending_windows posted`, `sentToGame` or `sentToOptions`.
+// program through its unload; and the end of the session ends a game in
+// order too. Each runs in a process of its own: `test_ending_windows
+// posted`, `sessionEnds`, `sentToGame` or `sentToOptions`.
 #include "ending.h"
 #include "program.h"
 #include "session.h"
@@ -22,6 +23,7 @@ class TestEndingWindows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void posted();
+    void sessionEnds();
     void sentToGame();
     void sentToOptions();
 };
@@ -39,6 +41,24 @@ void TestEndingWindows::posted() {
     QVERIFY(s.startWithEnter());
     QTimer::singleShot(0, [&] { PostMessageW(windowOf(s.game()), WM_CLOSE, 0, 0); });
     QCOMPARE(runFor(5), 0);
+    QVERIFY(application()->ending());
+    QVERIFY(!s.game()->isVisible());
+    QVERIFY(!s.options.isVisible());
+}
+
+// Windows asks each top-level window whether the session may end, then
+// tells it that it does; Qt's session manager makes that the Quit event.
+void TestEndingWindows::sessionEnds() {
+    Session s("stop\n", application());
+    QVERIFY(s.startWithEnter());
+    LRESULT mayEnd = 0;
+    QTimer::singleShot(0, [&] {
+        const HWND game = windowOf(s.game());
+        mayEnd = SendMessageW(game, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        SendMessageW(game, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    });
+    QCOMPARE(runFor(5), 0);
+    QCOMPARE(mayEnd, LRESULT(TRUE));
     QVERIFY(application()->ending());
     QVERIFY(!s.game()->isVisible());
     QVERIFY(!s.options.isVisible());
