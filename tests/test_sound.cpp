@@ -6,7 +6,7 @@
 // all of it has gone to the device, whether the service is linked in or
 // loaded from the sound module, and a missing or broken file, no audio at
 // all, or no module is silence that returns at once. A module whose load
-// hangs is test_hungload's.
+// hangs is test_hangs'.
 #include "fakes.h"
 #include "modulesound.h"
 #include "sdlsound.h"
