@@ -7,7 +7,8 @@
 // a 4.dat into a lists folder, and what the game must say of it. The word-list
 // test checks the error the core returns for each row; the bad-lists test,
 // through the real windows, the message the player is shown and that the
-// options window stays usable.
+// options window stays usable. The rows only one platform has come from its
+// own file, badlists_posix.cpp or badlists_windows.cpp.
 
 #include "declarations.h"
 #include "fakes.h"
@@ -17,16 +18,32 @@
 #include <QFile>
 #include <QTest>
 
-#include <iterator>
-#include <linux/capability.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <memory>
+#include <vector>
+
+// A bad list put in place. Most rows need nothing more; a row may keep hold
+// of what makes the list bad while the game tries it (on Windows, the handle
+// that locks an unreadable list), and lets it go when this goes.
+class Placed {
+public:
+    // Implicit, so that a row that holds nothing only says whether it made the list.
+    Placed(bool made)
+        : m_made(made) {}
+    Placed(std::shared_ptr<void> holding)
+        : m_made(holding != nullptr)
+        , m_holding(std::move(holding)) {}
+
+    explicit operator bool() const { return m_made; }
+
+private:
+    bool m_made;
+    std::shared_ptr<void> m_holding;
+};
 
 struct BadList {
     const char* name;
-    const char* cause;                     // part of the message that names it
-    bool (*make)(const ListFolder& lists); // puts the bad 4.dat in place
+    const char* cause;                       // part of the message that names it
+    Placed (*make)(const ListFolder& lists); // puts the bad 4.dat in place
 };
 
 // `count` lines, each a word of its own: w1, w2 and so on.
@@ -37,74 +54,65 @@ inline QByteArray numberedWords(int count) {
     return bytes;
 }
 
+// The rows of this platform's own: what else makes a list unusable there.
+std::vector<BadList> platformBadLists();
+
 // Each row is started under WithoutReadingAnyFile (below), so that a run as
 // root meets the unreadable one too.
-inline const BadList badLists[] = {
-    {"missing", "does not exist", [](const ListFolder&) { return true; }},
-    {"a folder", "is a folder", [](const ListFolder& lists) { return QDir().mkdir(lists.file()); }},
-    {"a pipe", "not a plain file",
-     [](const ListFolder& lists) {
-         return mkfifo(QFile::encodeName(lists.file()).constData(), 0600) == 0;
-     }},
-    {"a device", "not a plain file",
-     [](const ListFolder& lists) { return QFile::link("/dev/zero", lists.file()); }},
-    {"too large", "larger than 48 MiB",
-     [](const ListFolder& lists) {
-         QFile f(lists.file());
-         return f.open(QIODevice::WriteOnly) &&
-                f.resize(maxListBytes + 1); // sparse: takes no room on disk
-     }},
-    {"one word too many", "more than 10000 words",
-     [](const ListFolder& lists) {
-         lists.write(numberedWords(Declarations::capacity + 1));
-         return true;
-     }},
-    // Commas and CRLF line ends: the message counts lines, not words.
-    {"a very long word", "line 3 holds a word longer than 1000 letters",
-     [](const ListFolder& lists) {
-         lists.write("ok,fine\r\nagain\r\n" + QByteArray(maxWordLength + 1, 'x') + "\n");
-         return true;
-     }},
-    {"a 2 MiB word", "line 1 holds a word longer than 1000 letters",
-     [](const ListFolder& lists) {
-         lists.write(QByteArray(2 << 20, 'a'));
-         return true;
-     }},
-    {"unreadable", "cannot be opened",
-     [](const ListFolder& lists) {
-         lists.write("cat\n");
-         return QFile::setPermissions(lists.file(), QFileDevice::WriteOwner);
-     }},
-};
+inline const std::vector<BadList>& badLists() {
+    static const std::vector<BadList> rows = [] {
+        std::vector<BadList> all{
+            {"missing", "does not exist", [](const ListFolder&) -> Placed { return true; }},
+            {"a folder", "is a folder",
+             [](const ListFolder& lists) -> Placed { return QDir().mkdir(lists.file()); }},
+            {"too large", "larger than 48 MiB",
+             [](const ListFolder& lists) -> Placed {
+                 QFile f(lists.file());
+                 return f.open(QIODevice::WriteOnly) &&
+                        f.resize(maxListBytes + 1); // sparse: takes no room on disk
+             }},
+            {"one word too many", "more than 10000 words",
+             [](const ListFolder& lists) -> Placed {
+                 lists.write(numberedWords(Declarations::capacity + 1));
+                 return true;
+             }},
+            // Commas and CRLF line ends: the message counts lines, not words.
+            {"a very long word", "line 3 holds a word longer than 1000 letters",
+             [](const ListFolder& lists) -> Placed {
+                 lists.write("ok,fine\r\nagain\r\n" + QByteArray(maxWordLength + 1, 'x') + "\n");
+                 return true;
+             }},
+            {"a 2 MiB word", "line 1 holds a word longer than 1000 letters",
+             [](const ListFolder& lists) -> Placed {
+                 lists.write(QByteArray(2 << 20, 'a'));
+                 return true;
+             }},
+        };
+        for (const BadList& row : platformBadLists())
+            all.push_back(row);
+        return all;
+    }();
+    return rows;
+}
 
 // The rows of a data-driven test, one per bad list, in the int column "row".
 inline void addBadListRows() {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < int(std::size(badLists)); ++row)
-        QTest::newRow(badLists[row].name) << row;
+    for (int row = 0; row < int(badLists().size()); ++row)
+        QTest::newRow(badLists()[row].name) << row;
 }
 
-// Root reads any file: while this lives, the thread sets aside the two
-// capabilities that let it (they stay permitted and come back after), so
-// that a test run as root, as CI runs, meets an unreadable file too.
+// While this lives, the thread reads no file that its user could not: on
+// Linux root sets aside the capabilities that let it read any file, so that
+// a test run as root, as CI runs, meets an unreadable file too.
 class WithoutReadingAnyFile {
 public:
-    WithoutReadingAnyFile() {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-        m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutReadingAnyFile() {
-        if (m_reduced)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
+    WithoutReadingAnyFile();
+    ~WithoutReadingAnyFile();
     WithoutReadingAnyFile(const WithoutReadingAnyFile&) = delete;
     WithoutReadingAnyFile& operator=(const WithoutReadingAnyFile&) = delete;
 
 private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_reduced = false;
+    struct Saved;
+    std::unique_ptr<Saved> m_saved;
 };

@@ -83,19 +83,21 @@ void TestBadLists::unusableListRefused_data() {
 
 void TestBadLists::unusableListRefused() {
     QFETCH(int, row);
-    const BadList& bad = badLists[row];
+    const BadList& bad = badLists()[row];
 
     Session s(QByteArray{});
     const QString file = s.lists.file();
-    QVERIFY(bad.make(s.lists));
     s.list("cmbLength")->setFocus();
     {
+        const Placed placed = bad.make(s.lists);
+        QVERIFY(placed);
         const WithoutReadingAnyFile asAnyUser;
         QVERIFY(!s.startWithEnter());
     }
     QCOMPARE(s.messages.shown.size(), 1);
     const QString shown = s.messages.shown[0].text;
-    QVERIFY2(shown.contains(file), qPrintable(shown));
+    // The file as the player's system writes it: with backslashes on Windows.
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(bad.cause), qPrintable(shown));
     QVERIFY(s.options.isVisible());
     QVERIFY(!s.clock()->isActive());

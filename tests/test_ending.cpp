@@ -9,7 +9,7 @@
 // when the desktop session ends) ends a game in progress although the game
 // window refuses to close. Each runs in a process of its own: `test_ending
 // error` or `test_ending logout`.
-#include "application.h"
+#include "ending.h"
 #include "program.h"
 #include "session.h"
 
@@ -30,17 +30,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-Application* application() {
-    return static_cast<Application*>(QCoreApplication::instance());
-}
-
-// Runs the event loop until the program ends, or for at most `seconds`, and
-// returns its exit status (-1 when it did not end).
-int runFor(int seconds) {
-    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::exit(-1); });
-    return application()->run();
-}
 
 // What is written to stderr while it runs.
 template <typename F> QByteArray stderrOf(F run) {

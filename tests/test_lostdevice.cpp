@@ -2,31 +2,24 @@
 // SPDX-License-Identifier: MIT
 
 // Guards against a sound device that stalls or goes away during a run
-// freezing the game at every cue. SDL's disk driver writes to a FIFO whose
-// reader can stop reading while keeping it open (a stalled device: SDL's
-// audio thread blocks in its write), resume, or close it (a device that is
-// gone: SDL reports it stopped). Only the cue that meets a stall waits out
-// the limit; the next cue opens the default device anew, and a failed open is
-// silence, tried again at the cue after. None of it keeps the caller waiting
-// longer than a cue: SDL is called on the service's own thread.
+// freezing the game at every cue. SDL's disk driver writes to a device
+// (stallingdevice.h) whose reader can stop reading while keeping it open (a
+// stalled device: SDL's audio thread blocks in its write), resume, or close
+// it (a device that is gone: SDL reports it stopped). Only the cue that meets
+// a stall waits out the limit; the next cue opens the default device anew,
+// and a failed open is silence, tried again at the cue after. None of it
+// keeps the caller waiting longer than a cue: SDL is called on the service's
+// own thread. An open that never returns is test_hangs'.
 #include "sdlsound.h"
 #include "soundworker.h"
+#include "stallingdevice.h"
 #include "wav.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <csignal>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -34,67 +27,6 @@ namespace {
 qsizetype sounding(const QByteArray& bytes) {
     return std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != 0; });
 }
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The device: a FIFO with the smallest pipe buffer, so that a reader that
-// stops stalls the writer within a tenth of a second.
-class FifoDevice {
-public:
-    enum Mode { Reading, Stalled, Closed };
-
-    explicit FifoDevice(const QString& path) {
-        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-        QVERIFY(m_fd >= 0);
-        fcntl(m_fd, F_SETPIPE_SZ, 4096);
-        m_reader = std::thread([this] { read(); });
-    }
-    ~FifoDevice() {
-        m_mode = Closed;
-        if (m_reader.joinable()) // not when the constructor's checks failed
-            m_reader.join();
-    }
-    FifoDevice(const FifoDevice&) = delete;
-    FifoDevice& operator=(const FifoDevice&) = delete;
-
-    void set(Mode mode) { m_mode = mode; }
-    QByteArray received() {
-        std::lock_guard lock(m_mutex);
-        return m_received;
-    }
-
-private:
-    void read() {
-        char buffer[4096];
-        while (m_mode != Closed) {
-            if (m_mode == Stalled) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                continue;
-            }
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 5) <= 0)
-                continue;
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n <= 0) { // no writer (yet)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                continue;
-            }
-            std::lock_guard lock(m_mutex);
-            m_received.append(buffer, n);
-        }
-        ::close(m_fd);
-    }
-
-    int m_fd = -1;
-    std::atomic<Mode> m_mode{Reading};
-    std::thread m_reader;
-    std::mutex m_mutex;
-    QByteArray m_received;
-};
 
 } // namespace
 
@@ -107,16 +39,15 @@ private Q_SLOTS:
     void stillStalledDeviceIsSilence();
     void failedReopenIsTriedAtTheNextCue();
     void removedDeviceIsReopened();
-    void openThatNeverReturnsCostsOneCue();
 
 private:
     // Opens the device with a first cue, then stalls it and plays the cue
     // that meets the stall; returns whether that cue kept to its limit.
-    bool stall(SdlSound& sound, FifoDevice& fifo);
+    bool stall(SdlSound& sound, StallingDevice& fifo);
     double cue(SdlSound& sound); // seconds the call took
-    // Whether the device file has sound of the cue just played, or else of
+    // Whether the device has had sound of the cue just played, or else of
     // the next one.
-    bool reached(SdlSound& sound, const QString& file);
+    bool reached(SdlSound& sound, StallingDevice& device);
     void useDevice(const QString& path);
 
     QTemporaryDir m_dir;
@@ -133,16 +64,14 @@ private:
 };
 
 void TestLostDevice::initTestCase() {
-    // A reader that closes the FIFO makes SDL's next write fail, which SDL
-    // takes for a lost device; without this the write's SIGPIPE ends the test.
-    std::signal(SIGPIPE, SIG_IGN);
+    ignoreBrokenPipes();
     m_pcm = pcmOf(ZD_SOUNDS_DIR "/bell.wav");
     QVERIFY(m_pcm.size() > 10000);
     m_cueSeconds = m_pcm.size() / bytesPerSecond;
 }
 
 void TestLostDevice::useDevice(const QString& path) {
-    useDiskDevice(path);
+    useDeviceAt(path);
 }
 
 double TestLostDevice::cue(SdlSound& sound) {
@@ -155,17 +84,17 @@ double TestLostDevice::cue(SdlSound& sound) {
 // A device opened anew for a cue may be ready only after the window has
 // stopped waiting for that cue (a busy machine), and the cue is then silence
 // by design; the next cue, a message later, plays.
-bool TestLostDevice::reached(SdlSound& sound, const QString& file) {
-    const auto sounds = [&file] { return sounding(contents(file)) > 0; };
+bool TestLostDevice::reached(SdlSound& sound, StallingDevice& device) {
+    const auto sounds = [&device] { return sounding(device.received()) > 0; };
     if (QTest::qWaitFor(sounds, 1000))
         return true;
     cue(sound);
     return QTest::qWaitFor(sounds, 1000);
 }
 
-bool TestLostDevice::stall(SdlSound& sound, FifoDevice& fifo) {
+bool TestLostDevice::stall(SdlSound& sound, StallingDevice& fifo) {
     const double first = cue(sound);
-    fifo.set(FifoDevice::Stalled);
+    fifo.set(StallingDevice::Stalled);
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // pipe and stdio buffer full
     const double stalled = cue(sound);
     // The limit: a second after the cue should have ended.
@@ -180,19 +109,23 @@ void TestLostDevice::stalledDeviceIsReopened_data() {
 
 void TestLostDevice::stalledDeviceIsReopened() {
     QFETCH(bool, replaced);
-    const QString fifoPath = m_dir.filePath(replaced ? "replaced.fifo" : "resumes.fifo");
-    const QString file = m_dir.filePath("replacement.raw");
-    useDevice(fifoPath);
+    const QString row = replaced ? "replaced" : "resumes";
     SdlSound sound(ZD_SOUNDS_DIR);
-    FifoDevice fifo(fifoPath);
+    // Read while it is open: a file SDL writes on Windows is shared with no
+    // one.
+    StallingDevice replacement(m_dir.path(), row + "-replacement.fifo");
+    QVERIFY(replacement.made());
+    StallingDevice fifo(m_dir.path(), row + ".fifo");
+    QVERIFY(fifo.made());
+    useDevice(fifo.path());
     QVERIFY(stall(sound, fifo));
 
     qsizetype before = 0;
     if (replaced) {
-        useDevice(file);
+        useDevice(replacement.path());
     } else {
         before = fifo.received().size();
-        fifo.set(FifoDevice::Reading);
+        fifo.set(StallingDevice::Reading);
     }
     for (int round = 0; round < 2; ++round) {
         // A cue comes after the player has answered the last one's message.
@@ -212,7 +145,7 @@ void TestLostDevice::stalledDeviceIsReopened() {
     // The last cue's tail may still be on its way (the worker, the stdio
     // buffer).
     const auto heard = [&] {
-        return sounding(replaced ? contents(file) : fifo.received().mid(before));
+        return sounding(replaced ? replacement.received() : fifo.received().mid(before));
     };
     QTRY_VERIFY2_WITH_TIMEOUT(heard() >= 2 * sounding(m_pcm),
                               qPrintable(QStringLiteral("%1 of two cues reached the device")
@@ -221,10 +154,10 @@ void TestLostDevice::stalledDeviceIsReopened() {
 }
 
 void TestLostDevice::stillStalledDeviceIsSilence() {
-    const QString fifoPath = m_dir.filePath("still.fifo");
-    useDevice(fifoPath);
     SdlSound sound(ZD_SOUNDS_DIR);
-    FifoDevice fifo(fifoPath);
+    StallingDevice fifo(m_dir.path(), "still.fifo");
+    QVERIFY(fifo.made());
+    useDevice(fifo.path());
     QVERIFY(stall(sound, fifo));
     // The reopened device stalls too: it is given up within a moment, and
     // the cues after it do not wait at all.
@@ -239,66 +172,41 @@ void TestLostDevice::stillStalledDeviceIsSilence() {
 // A device that cannot be opened (no sound server yet) is tried again at the
 // next cue, with the audio system started afresh, and not before.
 void TestLostDevice::failedReopenIsTriedAtTheNextCue() {
-    const QString fifoPath = m_dir.filePath("failing.fifo");
-    const QString file = m_dir.filePath("later.raw");
-    useDevice(fifoPath);
     SdlSound sound(ZD_SOUNDS_DIR);
+    StallingDevice later(m_dir.path(), "later.fifo");
+    QVERIFY(later.made());
     {
-        FifoDevice fifo(fifoPath);
+        StallingDevice fifo(m_dir.path(), "failing.fifo");
+        QVERIFY(fifo.made());
+        useDevice(fifo.path());
         cue(sound);
     } // gone: the next cue reopens
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     useDevice(m_dir.filePath("no-such-folder/device.raw")); // the reopen fails
     QVERIFY(cue(sound) < silent());
-    useDevice(file);
+    useDevice(later.path());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    QVERIFY(!QFile::exists(file)); // nothing tried between cues
+    QVERIFY(later.received().isEmpty()); // nothing tried between cues: an open device plays
     const double seconds = cue(sound);
     QVERIFY2(seconds >= m_cueSeconds && seconds < played(), qPrintable(QString::number(seconds)));
-    QVERIFY2(reached(sound, file), "the cue reached the device opened at last");
+    QVERIFY2(reached(sound, later), "the cue reached the device opened at last");
 }
 
 void TestLostDevice::removedDeviceIsReopened() {
-    const QString fifoPath = m_dir.filePath("removed.fifo");
-    const QString file = m_dir.filePath("after-removal.raw");
-    useDevice(fifoPath);
     SdlSound sound(ZD_SOUNDS_DIR);
+    StallingDevice replacement(m_dir.path(), "after-removal.fifo");
+    QVERIFY(replacement.made());
     {
-        FifoDevice fifo(fifoPath);
+        StallingDevice fifo(m_dir.path(), "removed.fifo");
+        QVERIFY(fifo.made());
+        useDevice(fifo.path());
         cue(sound);
     } // the reader closes the FIFO: SDL's next write fails
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    useDevice(file);
+    useDevice(replacement.path());
     const double seconds = cue(sound);
     QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
-    QVERIFY2(reached(sound, file), "the cue reached the new device");
-}
-
-// An open that never returns (SDL's disk driver opening a FIFO that has no
-// reader, as libpulse waits 30 s on a stalled server) once froze the game for
-// good: the open ran on the window thread. Now it costs the cue that meets
-// it, the cues after are silent at once, and the end of the service does not
-// wait for it. Last, since the worker it leaves behind keeps SDL's audio
-// started for the rest of the process.
-void TestLostDevice::openThatNeverReturnsCostsOneCue() {
-    const QString fifoPath = m_dir.filePath("unread.fifo");
-    QVERIFY(mkfifo(QFile::encodeName(fifoPath).constData(), 0600) == 0);
-    useDevice(fifoPath);
-    QElapsedTimer clock;
-    {
-        SdlSound sound(ZD_SOUNDS_DIR);
-        double seconds = cue(sound);
-        QVERIFY2(seconds < played(), qPrintable(QString::number(seconds)));
-        seconds = cue(sound);
-        QVERIFY2(seconds < silent(), qPrintable(QString::number(seconds)));
-        clock.start();
-    }
-    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
-    // Lets the open go: the worker, given up, parks and touches nothing more.
-    const int fd = ::open(QFile::encodeName(fifoPath).constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(fd >= 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ::close(fd);
+    QVERIFY2(reached(sound, replacement), "the cue reached the new device");
 }
 
 QTEST_GUILESS_MAIN(TestLostDevice)

@@ -5,22 +5,19 @@
 // device would play into a file at the device's pace: a cue returns only once
 // all of it has gone to the device, whether the service is linked in or
 // loaded from the sound module, and a missing or broken file, no audio at
-// all, or no module is silence that returns at once.
+// all, or no module is silence that returns at once. A module whose load
+// hangs is test_hangs'.
 #include "fakes.h"
 #include "modulesound.h"
 #include "sdlsound.h"
+#include "soundfixtures.h"
 #include "wav.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,6 +37,7 @@ class TestSound : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanupTestCase();
     void cuePlaysToItsEnd_data();
     void cuePlaysToItsEnd();
     void unplayableFileIsSilence_data();
@@ -48,7 +46,6 @@ private Q_SLOTS:
     void noAudioDeviceIsSilence();
     void unusableModuleIsSilence_data();
     void unusableModuleIsSilence();
-    void hungLoadCostsOneCue();
 
 private:
     QTemporaryDir m_dir;
@@ -56,9 +53,15 @@ private:
 };
 
 void TestSound::init() {
-    m_output = m_dir.filePath("device.raw");
+    const QString wanted = m_dir.filePath("device.raw");
+    m_output = diskDeviceFile(wanted);
     QFile::remove(m_output);
-    useDiskDevice(m_output);
+    useDiskDevice(wanted);
+}
+
+// The device's file may be outside the test's own folder.
+void TestSound::cleanupTestCase() {
+    QFile::remove(m_output);
 }
 
 void TestSound::cuePlaysToItsEnd_data() {
@@ -71,10 +74,9 @@ void TestSound::cuePlaysToItsEnd() {
     QFETCH(bool, fromModule);
     const QByteArray pcm = pcmOf(ZD_SOUNDS_DIR "/bell.wav");
     QVERIFY(pcm.size() > 10000);
-    // SDL writes the file through stdio, whose buffer (the file system's
-    // block size) may still hold the last samples when SoundCue returns;
-    // closing the device flushes it.
-    qsizetype stdioBuffer = 0;
+    // SDL may still hold the last samples (in stdio's buffer on Linux) when
+    // SoundCue returns; closing the device flushes them.
+    qsizetype heldBack = 0;
     QList<qsizetype> writtenAtReturn;
     {
         const auto sound = makeSound(fromModule, ZD_SOUNDS_DIR);
@@ -84,9 +86,7 @@ void TestSound::cuePlaysToItsEnd() {
             sound->SoundCue("bell.wav");
             const double seconds = clock.nsecsElapsed() / 1e9;
             writtenAtReturn << QFileInfo(m_output).size();
-            struct stat info = {};
-            QCOMPARE(::stat(QFile::encodeName(m_output).constData(), &info), 0);
-            stdioBuffer = info.st_blksize;
+            heldBack = heldBackBy(m_output);
             QVERIFY2(seconds >= pcm.size() / bytesPerSecond, qPrintable(QString::number(seconds)));
         }
     }
@@ -98,7 +98,7 @@ void TestSound::cuePlaysToItsEnd() {
     for (qsizetype atReturn : writtenAtReturn) {
         const qsizetype at = device.indexOf(cue, from);
         QVERIFY2(at >= 0, "the whole cue went to the device");
-        QVERIFY2(at + cue.size() <= atReturn + stdioBuffer, "before SoundCue returned");
+        QVERIFY2(at + cue.size() <= atReturn + heldBack, "before SoundCue returned");
         from = at + cue.size();
     }
 }
@@ -165,29 +165,6 @@ void TestSound::unusableModuleIsSilence() {
     sound.SoundCue("bell.wav");
     sound.SoundCue("win.wav");
     QVERIFY(clock.elapsed() < 250);
-}
-
-// A load that never ends (here the loader blocks reading a FIFO, as it
-// would on a hung file system or device) made every cue wait the whole
-// limit, a second of frozen window per answer.
-void TestSound::hungLoadCostsOneCue() {
-    const QString path = m_dir.filePath("hung.so");
-    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    // Lets the loader go at the end, passed or failed: it reads an empty file
-    // and refuses it. Left blocked, it would hold the loader's lock at exit.
-    // Never blocks: with no reader the open fails, and there is nothing to let go.
-    const auto release = qScopeGuard([&] {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    });
-    ModuleSound sound(faults, path, ZD_SOUNDS_DIR);
-    sound.SoundCue("bell.wav"); // waits out the limit
-    QElapsedTimer clock;
-    clock.start();
-    sound.SoundCue("bell.wav");
-    sound.SoundCue("win.wav");
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestSound)

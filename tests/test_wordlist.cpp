@@ -90,18 +90,22 @@ void TestWordList::unusableFileIsReported_data() {
 
 void TestWordList::unusableFileIsReported() {
     QFETCH(int, row);
+    const BadList& bad = badLists()[row];
     const ListFolder lists(QByteArray{});
-    QVERIFY(badLists[row].make(lists));
     Declarations d(lists.path(), steppingClock(), "UTF-8");
     std::optional<ListError> error;
     {
+        const Placed placed = bad.make(lists);
+        QVERIFY(placed);
         const WithoutReadingAnyFile asAnyUser;
         error = d.startGame(0, 0, 0);
     }
     QVERIFY(error);
     QCOMPARE(error->file, lists.file());
-    QVERIFY2(error->message().contains(lists.file()), qPrintable(error->message()));
-    QVERIFY2(error->message().contains(badLists[row].cause), qPrintable(error->message()));
+    // The file as the player's system writes it: with backslashes on Windows.
+    const QString message = error->message();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(lists.file())), qPrintable(message));
+    QVERIFY2(message.contains(bad.cause), qPrintable(message));
 }
 
 // A failed start must not clobber a list that loaded before, and the next

@@ -44,15 +44,17 @@ inline void useAudioDriver(const char* name) {
     qputenv("SDL_AUDIO_DRIVER", name);
 }
 
+// SDL2 waits a whole number of milliseconds a buffer; 11 for 512 frames
+// would run 5% faster than the sound, 12 keeps it at or below.
+inline constexpr char diskDelayMs[] = "12";
+
 // SDL's disk driver, which writes what the device plays into a file at the
 // device's pace.
 inline void useDiskDevice(const QString& file) {
     useAudioDriver("disk");
     qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file));
     qputenv("SDL_AUDIO_DISK_OUTPUT_FILE", QFile::encodeName(file));
-    // SDL2 waits a whole number of milliseconds a buffer; 11 for 512 frames
-    // would run 5% faster than the sound, 12 keeps it at or below. SDL3
-    // keeps the sound's own pace at a time scale of 1.
-    qputenv("SDL_DISKAUDIODELAY", "12");
+    // SDL3 keeps the sound's own pace at a time scale of 1.
+    qputenv("SDL_DISKAUDIODELAY", diskDelayMs);
     qputenv("SDL_AUDIO_DISK_TIMESCALE", "1");
 }
