@@ -15,14 +15,22 @@ install(FILES ${zd_lists} ${PROJECT_SOURCE_DIR}/lists/README
 install(FILES ${zd_sounds} DESTINATION ${ZD_PROGRAM_DIR}/sounds)
 
 # Qt looks for its plugins in these folders beside the program as well as in
-# its own prefix: no qt.conf is needed. The Vista style is the one Qt picks
-# on Windows; without it the game would look like no Windows program.
+# its own prefix: no qt.conf is needed. The Windows style plugin holds the
+# style Qt picks on Windows (the Vista style, and from Qt 6.7 on the Windows
+# 11 one, when the plugin became qmodernwindowsstyle); without it the game
+# would look like no Windows program.
 set(zd_qt_plugins ${ZD_WINDOWS_SDK}/plugins)
 install(FILES ${zd_qt_plugins}/platforms/qwindows.dll DESTINATION ${ZD_PROGRAM_DIR}/platforms)
-if(EXISTS ${zd_qt_plugins}/styles/qwindowsvistastyle.dll)
-    install(FILES ${zd_qt_plugins}/styles/qwindowsvistastyle.dll
-            DESTINATION ${ZD_PROGRAM_DIR}/styles)
+foreach(style qmodernwindowsstyle qwindowsvistastyle)
+    if(EXISTS ${zd_qt_plugins}/styles/${style}.dll)
+        set(ZD_QT_STYLE ${style}.dll)
+        break()
+    endif()
+endforeach()
+if(NOT ZD_QT_STYLE)
+    message(FATAL_ERROR "${zd_qt_plugins}/styles holds no Windows style")
 endif()
+install(FILES ${zd_qt_plugins}/styles/${ZD_QT_STYLE} DESTINATION ${ZD_PROGRAM_DIR}/styles)
 
 # The DLLs are the ones the installed program, module and plugins import,
 # and what those import in turn, taken from the SDK and MinGW-w64's runtime
