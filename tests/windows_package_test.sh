@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 # The Windows zip and installer: builds both from the build tree, then looks
 # into the zip. One folder, zembra-dazod-VERSION, holds the program with the
-# DLLs it loads beside it, Qt's windows platform plugin and the SDK's Windows
-# style, the lists and sounds, and each part's licence; no folder entries, no
-# file outside that folder. The program is a Windows GUI program (no console
-# window) with the game's icon and version in its resources. Every PE file there
-# is stripped, and its header holds the source's date, not the time it was
-# linked or stripped.
+# DLLs it loads beside it (SDL3.dll too where the SDK's SDL2 is sdl2-compat,
+# which loads it by name), Qt's windows platform plugin and the SDK's Windows
+# style, the lists and sounds, and each part's licence, with a README naming
+# every source package the SDK was built from; no folder entries, no file
+# outside that folder. The program is a Windows GUI program (no console
+# window) with the game's icon and version in its resources. Every PE file
+# there is stripped, and its header holds the source's date, not the time it
+# was linked or stripped.
 # Whether the unpacked folder plays is the end-to-end tests'; the
 # installer's own test is windows_setup_test.sh.
 # Usage: windows_package_test.sh BUILD_DIR VERSION SOURCE_DATE_EPOCH OBJDUMP SDK
@@ -26,8 +28,9 @@ cmake --build "$build" --target windows-setup >"$build/windows-package.log" 2>&1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-# The SDK's Windows style plugin: qwindowsvistastyle before Qt 6.7 and
-# qmodernwindowsstyle from then on.
+# What the SDK holds decides two of the files: the Windows style plugin,
+# qwindowsvistastyle before Qt 6.7 and qmodernwindowsstyle from then on, and
+# SDL3.dll with sdl2-compat's SDL2.dll.
 sdk_files=()
 for style in qmodernwindowsstyle qwindowsvistastyle; do
   if [ -f "$sdk/plugins/styles/$style.dll" ]; then
@@ -36,6 +39,7 @@ for style in qmodernwindowsstyle qwindowsvistastyle; do
   fi
 done
 [ ${#sdk_files[@]} -eq 1 ] || fail "$sdk holds no Windows style"
+[ ! -f "$sdk/bin/SDL3.dll" ] || sdk_files+=(SDL3.dll licenses/sdl3/LICENSE.txt)
 
 unzip -Z1 "$zip" >"$root/members"
 grep -v "^$top/" "$root/members" | sed 's/^/  /' >"$root/outside" || true
@@ -56,11 +60,16 @@ done
 ! grep -E 'Qt6Test|\.a$|\.h$|\.cmake$' "$root/members" || fail "build files in the zip"
 
 unzip -q "$zip" -d "$root"
-# The licences' README names the exact sources of Qt and SDL2.
+# The licences' README names the exact sources of Qt and SDL2: each source
+# package the SDK records, by its version.
 grep -q "apt-get source qt6-base=[0-9]" "$root/$top/licenses/README.txt" ||
   fail "licenses/README.txt does not say where Qt's source is"
-grep -q "apt-get source libsdl2=[0-9]" "$root/$top/licenses/README.txt" ||
-  fail "licenses/README.txt does not say where SDL2's source is"
+sources=$(sed -n 's/^source packages: //p' "$sdk/sdk-info")
+[ -n "$sources" ] || fail "$sdk/sdk-info names no source packages"
+for source in $sources; do
+  grep -qF "apt-get source $source)" "$root/$top/licenses/README.txt" ||
+    fail "licenses/README.txt does not say where ${source%%=*}'s source is ($source)"
+done
 
 # (Each command's output is kept before it is searched: grep -q ends at the
 # first match, and the command writing into the pipe would fail.)
