@@ -15,13 +15,26 @@ install(FILES ${zd_lists} ${PROJECT_SOURCE_DIR}/lists/README
 install(FILES ${zd_sounds} DESTINATION ${ZD_PROGRAM_DIR}/sounds)
 
 # Qt looks for its plugins in these folders beside the program as well as in
-# its own prefix: no qt.conf is needed. The Vista style is the one Qt picks
-# on Windows; without it the game would look like no Windows program.
+# its own prefix: no qt.conf is needed. The Windows style plugin holds the
+# style Qt picks on Windows (the Vista style, and from Qt 6.7 on the Windows
+# 11 one, when the plugin became qmodernwindowsstyle); without it the game
+# would look like no Windows program.
 set(zd_qt_plugins ${ZD_WINDOWS_SDK}/plugins)
 install(FILES ${zd_qt_plugins}/platforms/qwindows.dll DESTINATION ${ZD_PROGRAM_DIR}/platforms)
-if(EXISTS ${zd_qt_plugins}/styles/qwindowsvistastyle.dll)
-    install(FILES ${zd_qt_plugins}/styles/qwindowsvistastyle.dll
-            DESTINATION ${ZD_PROGRAM_DIR}/styles)
+foreach(style qmodernwindowsstyle qwindowsvistastyle)
+    if(EXISTS ${zd_qt_plugins}/styles/${style}.dll)
+        set(ZD_QT_STYLE ${style}.dll)
+        break()
+    endif()
+endforeach()
+if(NOT ZD_QT_STYLE)
+    message(FATAL_ERROR "${zd_qt_plugins}/styles holds no Windows style")
+endif()
+install(FILES ${zd_qt_plugins}/styles/${ZD_QT_STYLE} DESTINATION ${ZD_PROGRAM_DIR}/styles)
+# Where the SDK's SDL2 is sdl2-compat, its SDL2.dll loads SDL3.dll when the
+# sound opens, by name rather than as an import: it goes beside it.
+if(EXISTS ${ZD_WINDOWS_SDK}/bin/SDL3.dll)
+    install(FILES ${ZD_WINDOWS_SDK}/bin/SDL3.dll DESTINATION ${ZD_PROGRAM_DIR})
 endif()
 
 # The DLLs are the ones the installed program, module and plugins import,
@@ -70,19 +83,42 @@ zd_license(qt ${sdk_licenses}/qtbase/LICENSES/GPL-3.0-only.txt)
 zd_license(qt ${sdk_licenses}/qtbase/copyright copyright.txt)
 zd_license(sdl2 ${sdk_licenses}/sdl2/LICENSE.txt)
 zd_license(sdl2 ${sdk_licenses}/sdl2/copyright copyright.txt)
+if(EXISTS ${sdk_licenses}/sdl3)
+    zd_license(sdl3 ${sdk_licenses}/sdl3/LICENSE.txt)
+    zd_license(sdl3 ${sdk_licenses}/sdl3/copyright copyright.txt)
+endif()
 
 # The exact sources: Debian's source packages the SDK was built from, as it
 # records them, and the Debian packages that hold MinGW-w64's runtime DLLs.
 file(STRINGS ${ZD_WINDOWS_SDK}/sdk-info zd_sdk_sources REGEX "^source packages: ")
 string(REGEX MATCH "qt6-base=([^ ]+)" match "${zd_sdk_sources}")
 set(ZD_QT_SOURCE_VERSION ${CMAKE_MATCH_1})
-string(REGEX MATCH "libsdl2=([^ ]+)" match "${zd_sdk_sources}")
-set(ZD_SDL_SOURCE_VERSION ${CMAKE_MATCH_1})
+string(REGEX MATCH "(libsdl2|sdl2-compat)=([^ ]+)" match "${zd_sdk_sources}")
+set(ZD_SDL_SOURCE ${CMAKE_MATCH_1})
+set(ZD_SDL_SOURCE_VERSION ${CMAKE_MATCH_2})
 file(STRINGS ${ZD_WINDOWS_SDK}/sdk-info ZD_QT_OPTIONS REGEX "^Qt options: ")
 string(REPLACE "Qt options: " "" ZD_QT_OPTIONS "${ZD_QT_OPTIONS}")
 if(NOT ZD_QT_SOURCE_VERSION OR NOT ZD_SDL_SOURCE_VERSION)
     message(FATAL_ERROR "${ZD_WINDOWS_SDK}/sdk-info names no source packages of Qt and SDL2")
 endif()
+# What the licences' README says of SDL: SDL2 itself, or sdl2-compat and
+# the SDL3 it runs on.
+if(ZD_SDL_SOURCE STREQUAL "sdl2-compat")
+    string(REGEX MATCH "libsdl3=([^ ]+)" match "${zd_sdk_sources}")
+    if(NOT CMAKE_MATCH_1)
+        message(FATAL_ERROR "${ZD_WINDOWS_SDK}/sdk-info names no source package of SDL3")
+    endif()
+    set(ZD_SDL3_SOURCE_VERSION ${CMAKE_MATCH_1})
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/windows-licenses-sdl2-compat.txt.in
+                   ${PROJECT_BINARY_DIR}/windows-package/licenses-sdl.txt @ONLY)
+else()
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/windows-licenses-sdl2.txt.in
+                   ${PROJECT_BINARY_DIR}/windows-package/licenses-sdl.txt @ONLY)
+endif()
+# (the README's CRLF lines are its template's: these lines get them here)
+file(READ ${PROJECT_BINARY_DIR}/windows-package/licenses-sdl.txt ZD_SDL_LICENSES)
+string(STRIP "${ZD_SDL_LICENSES}" ZD_SDL_LICENSES)
+string(REPLACE "\n" "\r\n" ZD_SDL_LICENSES "${ZD_SDL_LICENSES}")
 # zd_runtime_package(DLL PREFIX): PREFIX_PACKAGE, _VERSION, _SOURCE and
 # _COPYRIGHT of the Debian package that holds MinGW-w64's DLL.
 function(zd_runtime_package dll prefix)

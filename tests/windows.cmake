@@ -6,7 +6,7 @@
 set(zd_package zembra-dazod-${PROJECT_VERSION})
 zd_add_test(NAME windows_package LABELS windows
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_package_test.sh ${PROJECT_BINARY_DIR}
-            ${PROJECT_VERSION} ${ZD_SOURCE_DATE_EPOCH} ${ZD_OBJDUMP})
+            ${PROJECT_VERSION} ${ZD_SOURCE_DATE_EPOCH} ${ZD_OBJDUMP} ${ZD_WINDOWS_SDK})
 set_tests_properties(windows_package PROPERTIES FIXTURES_SETUP windows_package TIMEOUT 900)
 
 zd_add_test(NAME windows_setup LABELS windows x11

@@ -3,17 +3,19 @@
 # SPDX-License-Identifier: MIT
 # The Windows zip and installer: builds both from the build tree, then looks
 # into the zip. One folder, zembra-dazod-VERSION, holds the program with the
-# DLLs it loads beside it, Qt's windows platform plugin and style, the lists
-# and sounds, and each part's licence; no folder entries, no file outside
-# that folder. The program is a Windows GUI program (no console window)
-# with the game's icon and version in its resources. Every PE file there
-# is stripped, and its header holds the source's date, not the time it was
-# linked or stripped.
+# DLLs it loads beside it (SDL3.dll too where the SDK's SDL2 is sdl2-compat,
+# which loads it by name), Qt's windows platform plugin and the SDK's Windows
+# style, the lists and sounds, and each part's licence, with a README naming
+# every source package the SDK was built from; no folder entries, no file
+# outside that folder. The program is a Windows GUI program (no console
+# window) with the game's icon and version in its resources. Every PE file
+# there is stripped, and its header holds the source's date, not the time it
+# was linked or stripped.
 # Whether the unpacked folder plays is the end-to-end tests'; the
 # installer's own test is windows_setup_test.sh.
-# Usage: windows_package_test.sh BUILD_DIR VERSION SOURCE_DATE_EPOCH OBJDUMP
+# Usage: windows_package_test.sh BUILD_DIR VERSION SOURCE_DATE_EPOCH OBJDUMP SDK
 set -euo pipefail
-build=$1 version=$2 epoch=$3 objdump=$4
+build=$1 version=$2 epoch=$3 objdump=$4 sdk=$5
 top=zembra-dazod-$version
 zip=$build/$top-windows-x86_64.zip
 fail() {
@@ -26,13 +28,26 @@ cmake --build "$build" --target windows-setup >"$build/windows-package.log" 2>&1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
+# What the SDK holds decides two of the files: the Windows style plugin,
+# qwindowsvistastyle before Qt 6.7 and qmodernwindowsstyle from then on, and
+# SDL3.dll with sdl2-compat's SDL2.dll.
+sdk_files=()
+for style in qmodernwindowsstyle qwindowsvistastyle; do
+  if [ -f "$sdk/plugins/styles/$style.dll" ]; then
+    sdk_files+=("styles/$style.dll")
+    break
+  fi
+done
+[ ${#sdk_files[@]} -eq 1 ] || fail "$sdk holds no Windows style"
+[ ! -f "$sdk/bin/SDL3.dll" ] || sdk_files+=(SDL3.dll licenses/sdl3/LICENSE.txt)
+
 unzip -Z1 "$zip" >"$root/members"
 grep -v "^$top/" "$root/members" | sed 's/^/  /' >"$root/outside" || true
 [ ! -s "$root/outside" ] || { cat "$root/outside"; fail "members outside $top/"; }
 ! grep '/$' "$root/members" || fail "folder entries in the zip"
 for file in zembra-dazod.exe zembra-dazod-sound.dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
             SDL2.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-            platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+            platforms/qwindows.dll "${sdk_files[@]}" \
             lists/4.dat lists/5.dat lists/6.dat lists/7.dat lists/8.dat lists/9.dat lists/10.dat \
             sounds/bell.wav sounds/timeup.wav sounds/win.wav sounds/wrong.wav \
             licenses/README.txt licenses/zembra-dazod/LICENSE.txt \
@@ -45,11 +60,16 @@ done
 ! grep -E 'Qt6Test|\.a$|\.h$|\.cmake$' "$root/members" || fail "build files in the zip"
 
 unzip -q "$zip" -d "$root"
-# The licences' README names the exact sources of Qt and SDL2.
+# The licences' README names the exact sources of Qt and SDL2: each source
+# package the SDK records, by its version.
 grep -q "apt-get source qt6-base=[0-9]" "$root/$top/licenses/README.txt" ||
   fail "licenses/README.txt does not say where Qt's source is"
-grep -q "apt-get source libsdl2=[0-9]" "$root/$top/licenses/README.txt" ||
-  fail "licenses/README.txt does not say where SDL2's source is"
+sources=$(sed -n 's/^source packages: //p' "$sdk/sdk-info")
+[ -n "$sources" ] || fail "$sdk/sdk-info names no source packages"
+for source in $sources; do
+  grep -qF "apt-get source $source)" "$root/$top/licenses/README.txt" ||
+    fail "licenses/README.txt does not say where ${source%%=*}'s source is ($source)"
+done
 
 # (Each command's output is kept before it is searched: grep -q ends at the
 # first match, and the command writing into the pipe would fail.)
