@@ -10,7 +10,7 @@
 # running; start_program then starts the program under Wine (its status is
 # the program's), and $winroot is $root as the program names it.
 . "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
-winroot="" text="" holder=""
+winroot="" text="" holder="" copy_tries=0
 
 wine_setup() {
   root=$(mktemp -d)
@@ -34,9 +34,33 @@ wine_setup() {
   at_exit 'wineserver -k 2>/dev/null; wineserver -w 2>/dev/null'
   at_exit '[ -z "$holder" ] || kill "$holder" 2>/dev/null'
   "${launcher[@]}" --new-prefix || fail "no Wine prefix: $(tail -n 20 "$WINEPREFIX/wineboot.log")"
+  # Wine's sound goes to a PulseAudio server and nowhere else, not to a
+  # sound card the machine may have: to the test's own (PipeWire's, started
+  # by sound_server.sh) if it has one, else to none at all.
+  "${launcher[@]}" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d pulse /f >/dev/null ||
+    fail "Wine's sound driver cannot be set"
+  wineserver -w
+  [ -n "${ZD_SOUND_SERVER:-}" ] || export PULSE_SERVER=unix:$root/no-sound-server
   # Wine's drive Z: is the Linux root.
   winroot=Z:${root//\//\\}
   e2e_desktop "$2"
+}
+
+# press TITLE KEY...: as e2e_lib.sh's, but the keys go only once X's input
+# focus is in the window. Wine maps a window that has just opened again as
+# the program sets it up, and the window manager's frame holds the focus in
+# between: a key pressed then reaches no window of the program.
+press() {
+  local id title=$1
+  id=$(wait_for "$1")
+  shift
+  wait_until 10 focused "$id" || fail "the window '$title' never took the focus"
+  xdotool key --clearmodifiers "$@"
+}
+
+focused() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # message_text TITLE [SECONDS]: sets $text to the text of the message titled
@@ -52,9 +76,9 @@ message_text() {
   xclip -quiet -selection clipboard -i /dev/null >/dev/null 2>&1 &
   holder=$!
   wait_until 10 clipboard_empty || fail "no program took the clipboard"
-  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers ctrl+c
-  wait_until 10 copied "$1" || fail "the message '$1' did not copy itself: $(cat "$root/clipboard")"
+  copy_tries=0
+  wait_until 20 copy_of "$id" "$1" ||
+    fail "the message '$1' did not copy itself: $(cat "$root/clipboard")"
   text=$(sed -n 4p "$root/clipboard")
 }
 
@@ -63,9 +87,16 @@ clipboard_empty() {
   held=$(xclip -o -selection clipboard 2>/dev/null) && [ -z "$held" ]
 }
 
-copied() {
+# copy_of ID TITLE: presses Ctrl+C in the message every second, until what
+# the clipboard holds is its copy. Wine takes in what another program put on
+# the clipboard a moment after the fact, and a copy made in that moment is
+# overwritten with it; the next one stands.
+copy_of() {
+  if [ $((copy_tries++ % 10)) -eq 0 ] && focused "$1"; then
+    xdotool key --clearmodifiers ctrl+c
+  fi
   xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$root/clipboard" || return 1
-  [ "$(sed -n 2p "$root/clipboard")" = "$1" ] &&
+  [ "$(sed -n 2p "$root/clipboard")" = "$2" ] &&
     [ "$(sed -n 1p "$root/clipboard")" = "$(sed -n 3p "$root/clipboard")" ]
 }
 

@@ -24,13 +24,19 @@ cases=(
   too_long "line 2 holds a word longer than 1000 letters"
 )
 
+# shown ID PATTERN: ID is the visible window titled PATTERN.
+shown() {
+  [ "$(window_titled "$2")" = "$1" ]
+}
+
 start_program
 options=$(wait_for "set options")
 while [ ${#cases[@]} -gt 0 ]; do
   "make_${cases[0]}"
   press "set options" Return
   expect_text "Word list" "The word list \"$winroot\\lists\\4.dat\" cannot be used: ${cases[1]}."
-  [ "$(window_titled '^set options$')" = "$options" ] || fail "${cases[0]}: no options window"
+  # (Waited for: a search that meets a window as it goes fails.)
+  wait_until 10 shown "$options" '^set options$' || fail "${cases[0]}: the options window went"
   ! window_titled '^Game In progress$' >/dev/null || fail "${cases[0]}: a game started"
   cases=("${cases[@]:2}")
 done

@@ -5,12 +5,11 @@
 # alone on a one-word list, each message read as Windows copies it: three
 # wrong answers and five right ones to the win, then a 30-second game to the
 # time-out, and No to "Play again?" ends the program with status 0. There is
-# no sound server at all: the game plays in silence, and no wait on a sound
-# that cannot play keeps a message from opening.
+# no sound server at all (wine_lib.sh): the game plays in silence, and no
+# wait on a sound that cannot play keeps a message from opening.
 # Usage: wine_play.sh GAME   (with an X server; see wine_lib.sh)
 . "$(dirname "$0")/wine_lib.sh"
 wine_setup "$1" stop
-export PULSE_SERVER=unix:$root/no-server
 
 start_program
 press "set options" Return # 4 letters, 5 words, 30 Seconds
