@@ -39,6 +39,7 @@ wine_setup() {
   # by sound_server.sh) if it has one, else to none at all.
   "${launcher[@]}" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d pulse /f >/dev/null ||
     fail "Wine's sound driver cannot be set"
+  # The program starts Wine's session afresh, as on a player's first start.
   wineserver -w
   [ -n "${ZD_SOUND_SERVER:-}" ] || export PULSE_SERVER=unix:$root/no-sound-server
   # Wine's drive Z: is the Linux root.
