@@ -6,9 +6,9 @@
 # it leaves a copy of the program and its sound module in $root with a
 # fixture lists/4.dat beside it (the program reads its lists from its own
 # folder), and a window manager running, so windows are activated and closed
-# as on a desktop.
+# as on a desktop. wine_lib.sh sets up the Windows program so.
 set -euo pipefail
-root="" pid="" wm="" at_exit_steps=()
+root="" pid="" wm="" at_exit_steps=() launcher=()
 
 # at_exit COMMAND: COMMAND runs when the test ends, however it ends, before
 # the program and the window manager are ended and $root removed; $status is
@@ -68,7 +68,6 @@ fail() {
 
 e2e_setup() {
   root=$(mktemp -d)
-  mkdir -p "$root/lists"
   cp "$1" "$root/zembra-dazod"
   # The sound module goes beside the program, where the program loads it.
   cp "$(dirname "$1")/zembra-dazod-sound.so" "$root/"
@@ -81,7 +80,14 @@ e2e_setup() {
       : > "$root/sounds/wrong.wav" ;;
     *) cp -r "$2" "$root/sounds" ;;
   esac
-  printf '%s\n' "$3" > "$root/lists/4.dat"
+  e2e_desktop "$3"
+}
+
+# e2e_desktop LIST_TEXT: the rest of the setup, once $root holds the
+# program: the fixture list, the home and the window manager.
+e2e_desktop() {
+  mkdir -p "$root/lists"
+  printf '%s\n' "$1" > "$root/lists/4.dat"
   # A first run on a new account, as a distribution's build runs the tests.
   if [ -n "${E2E_FRESH_HOME:-}" ]; then
     export HOME=$root/home
@@ -122,9 +128,10 @@ wm_running() {
 
 # start_program [ENV-ARGUMENT...]: starts the program ($program, or the copy
 # in $root) from another working directory, through env(1) with the given
-# arguments (variables, signal dispositions) if any.
+# arguments (variables, signal dispositions) if any, and through $launcher
+# if set (Wine, for the Windows program).
 start_program() {
-  (cd / && exec env "$@" "${program:-$root/zembra-dazod}") 2>>"$root/stderr" &
+  (cd / && exec env "$@" "${launcher[@]}" "${program:-$root/zembra-dazod}") 2>>"$root/stderr" &
   pid=$!
 }
 

@@ -12,6 +12,7 @@
 // server is down or stalled. What reaches the sink is recorded from its
 // monitor and compared with the file.
 #include "fakes.h"
+#include "heard.h"
 #include "modulesound.h"
 #include "wav.h"
 
@@ -173,65 +174,19 @@ bool TestSoundServer::heardSince(const Recorder& recorder,
 }
 
 bool TestSoundServer::heard(const QByteArray& recording, const char* fileName, bool report) {
-    const QByteArray pcm = samplesOf(fileName);
-    const auto* cue = reinterpret_cast<const qint16*>(pcm.constData());
-    const auto* sink = reinterpret_cast<const qint16*>(recording.constData());
-    const qsizetype samples = pcm.size() / 2;
-    const qsizetype recorded = recording.size() / 2;
-    // Where the cue is: the first piece of it (3 ms) found whole in the
-    // recording, at a sample's bytes rather than across two.
-    const qsizetype piece = std::min<qsizetype>(samples, 128);
-    const auto find = [&](qsizetype from) {
-        const QByteArray part = pcm.mid(2 * from, 2 * piece);
-        qsizetype at = recording.indexOf(part);
-        while (at >= 0 && at % 2 != 0)
-            at = recording.indexOf(part, at + 1);
-        return at;
-    };
-    qsizetype from = 0;
-    qsizetype at = -1;
-    while (from + piece <= samples && (at = find(from)) < 0)
-        from += piece;
-    if (at < 0) {
-        if (report)
-            qInfo("%s: not heard (%lld bytes recorded)", fileName, qlonglong(recording.size()));
+    const Hearing h = hearing(recording, samplesOf(fileName));
+    if (!report)
+        return h.whole();
+    if (!h.found) {
+        qInfo("%s: not heard (%lld bytes recorded)", fileName, qlonglong(recording.size()));
         return false;
     }
-    // From there the cue, sample for sample, back to its first and on to its
-    // last. A sink that runs dry for a moment (an underrun: a small machine
-    // busy with other work) plays silence in between, also within the cue's
-    // first piece; up to a tenth of a second of it in all is counted and
-    // reported, more is a gap.
-    at /= 2;
-    qsizetype silence = 0;
-    constexpr qsizetype mostSilence = 44100 / 10;
-    qsizetype first = from; // the cue's samples before this one are not yet found
-    for (qsizetype back = at - 1; first > 0 && back >= 0 && silence <= mostSilence; --back) {
-        if (sink[back] == cue[first - 1])
-            --first;
-        else if (sink[back] == 0)
-            ++silence;
-        else
-            break;
-    }
-    qsizetype k = from;
-    for (; k < samples && at < recorded && silence <= mostSilence; ++at) {
-        if (sink[at] == cue[k])
-            ++k;
-        else if (sink[at] == 0)
-            ++silence;
-        else
-            break;
-    }
-    const bool whole = first == 0 && k == samples && silence <= mostSilence;
-    if (!report)
-        return whole;
-    if (silence > 0)
-        qInfo("%s: %.1f ms of silence within the cue", fileName, silence * 1000.0 / 44100);
-    if (!whole)
-        qInfo("%s: heard from %.0f ms to %.0f ms of %.0f", fileName, first * 1000.0 / 44100,
-              k * 1000.0 / 44100, samples * 1000.0 / 44100);
-    return whole;
+    if (h.silence > 0)
+        qInfo("%s: %.1f ms of silence within the cue", fileName, h.silence * 1000.0 / 44100);
+    if (!h.whole())
+        qInfo("%s: heard from %.0f ms to %.0f ms of %.0f", fileName, h.first * 1000.0 / 44100,
+              h.end * 1000.0 / 44100, h.samples * 1000.0 / 44100);
+    return h.whole();
 }
 
 void TestSoundServer::cuesAreHeardWhole() {
