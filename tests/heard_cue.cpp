@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "heard_cue: %s not heard (%lld bytes recorded)\n", argv[4],
                      qlonglong(recording.size()));
     else
-        std::fprintf(stderr,
-                     "heard_cue: %s heard from %.0f ms to %.0f ms of %.0f, %.1f ms silent\n",
+        std::fprintf(stderr, "heard_cue: %s heard %.0f to %.0f of %.0f ms, %.1f ms silent\n",
                      argv[4], h.first * 1000.0 / 44100, h.end * 1000.0 / 44100,
                      h.samples * 1000.0 / 44100, h.silence * 1000.0 / 44100);
     return 1;
