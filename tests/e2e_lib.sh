@@ -138,10 +138,13 @@ start_program() {
 # wait_for TITLE [SECONDS]: prints the id of the visible window titled TITLE.
 # The wait is generous (30 s unless told): it costs a passing test nothing.
 wait_for() {
-  local pattern
-  # xdotool matches a regular expression: "Play again?" must match literally.
-  pattern="^$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')\$"
-  wait_until "${2:-30}" window_titled "$pattern" || fail "no window titled '$1'"
+  wait_until "${2:-30}" window_titled "$(title_pattern "$1")" || fail "no window titled '$1'"
+}
+
+# title_pattern TITLE: the regular expression xdotool matches against the
+# whole of TITLE, literally ("Play again?" has a question mark).
+title_pattern() {
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')"
 }
 
 window_titled() {

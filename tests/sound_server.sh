@@ -68,6 +68,11 @@ record() {
   echo $! >>"$ZD_SOUND_DIR/pids"
 }
 
+settled() {
+  pactl info 2>/dev/null | grep -qx 'Default Sink: zd' &&
+    [ -n "$(pactl list short source-outputs 2>/dev/null)" ]
+}
+
 wait_for_pactl() {
   wait_until 10 answers ||
     fail "the server did not answer; it said: $(tail -n 20 "$ZD_SOUND_DIR/log")"
@@ -126,7 +131,13 @@ server=$(cat "$ZD_SOUND_DIR/server")
 case "$1" in
   start)
     [ -z "$(pids)" ] || fail "the server is running"
-    "start_$server" ;;
+    "start_$server"
+    # A desktop's server is long settled when a game plays: here the start
+    # ends only once the sink is the server's default one (WirePlumber
+    # makes it so a moment after it is loaded, and a stream opened before
+    # that is linked to nothing) and the recorder's stream is there.
+    wait_until 10 settled ||
+      fail "the server did not settle; it said: $(tail -n 20 "$ZD_SOUND_DIR/log")" ;;
   stop) stop_server ;;
   stall) for p in $(pids); do kill -STOP "$p"; done ;;
   resume) for p in $(pids); do kill -CONT "$p"; done ;;

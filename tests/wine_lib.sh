@@ -52,16 +52,22 @@ wine_setup() {
 # the program sets it up, and the window manager's frame holds the focus in
 # between: a key pressed then reaches no window of the program.
 press() {
-  local id title=$1
-  id=$(wait_for "$1")
+  local title=$1
+  wait_for "$title" >/dev/null
   shift
-  wait_until 10 focused "$id" || fail "the window '$title' never took the focus"
+  wait_until 10 focused "$title" || fail "the window '$title' never took the focus"
   xdotool key --clearmodifiers "$@"
 }
 
+# focused TITLE: asks the window manager to make the window titled TITLE the
+# active one, and is true once it has X's input focus. The window is looked
+# up by its title each time: as Wine sets a window up it may put a new X
+# window in the place of the first.
 focused() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+  local id
+  id=$(window_titled "$(title_pattern "$1")") || return 1
+  timeout 5 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
 }
 
 # message_text TITLE [SECONDS]: sets $text to the text of the message titled
@@ -70,16 +76,15 @@ focused() {
 # the buttons, dashes. Until it has, another program holds the clipboard with
 # nothing in it, so that an earlier message's copy is not taken for this one.
 message_text() {
-  local id
-  id=$(wait_for "$@")
+  wait_for "$@" >/dev/null
   [ -z "$holder" ] || kill "$holder" 2>/dev/null || true
   # xclip holds the clipboard until another program takes it.
   xclip -quiet -selection clipboard -i /dev/null >/dev/null 2>&1 &
   holder=$!
   wait_until 10 clipboard_empty || fail "no program took the clipboard"
   copy_tries=0
-  wait_until 20 copy_of "$id" "$1" ||
-    fail "the message '$1' did not copy itself: $(cat "$root/clipboard")"
+  wait_until 20 copy_of "$1" ||
+    fail "the message '$1' did not copy itself (X's focus in $(xdotool getwindowfocus getwindowname 2>&1 | tr '\n' ' ')): $(cat "$root/clipboard")"
   text=$(sed -n 4p "$root/clipboard")
 }
 
@@ -88,7 +93,7 @@ clipboard_empty() {
   held=$(xclip -o -selection clipboard 2>/dev/null) && [ -z "$held" ]
 }
 
-# copy_of ID TITLE: presses Ctrl+C in the message every second, until what
+# copy_of TITLE: presses Ctrl+C in the message every second, until what
 # the clipboard holds is its copy. Wine takes in what another program put on
 # the clipboard a moment after the fact, and a copy made in that moment is
 # overwritten with it; the next one stands.
@@ -97,7 +102,7 @@ copy_of() {
     xdotool key --clearmodifiers ctrl+c
   fi
   xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$root/clipboard" || return 1
-  [ "$(sed -n 2p "$root/clipboard")" = "$2" ] &&
+  [ "$(sed -n 2p "$root/clipboard")" = "$1" ] &&
     [ "$(sed -n 1p "$root/clipboard")" = "$(sed -n 3p "$root/clipboard")" ]
 }
 
