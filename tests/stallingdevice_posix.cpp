@@ -10,27 +10,25 @@
 #include <QDir>
 #include <QFile>
 
-#include <atomic>
 #include <csignal>
 #include <fcntl.h>
-#include <mutex>
 #include <poll.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
-struct StallingDevice::Reader {
-    QString path;
-    int fd = -1;
-    std::atomic<Mode> mode{Reading};
-    std::thread thread;
-    std::mutex mutex;
-    QByteArray received;
-
-    void read() {
+StallingDevice::StallingDevice(const QString& folder, const QString& name)
+    : m_path(QDir(folder).filePath(name)) {
+    const QByteArray path = QFile::encodeName(m_path);
+    if (mkfifo(path.constData(), 0600) != 0)
+        return;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    fcntl(fd, F_SETPIPE_SZ, 4096);
+    m_reader = std::thread([this, fd] {
         char buffer[4096];
-        while (mode != Closed) {
-            if (mode == Stalled) {
+        while (m_mode != Closed) {
+            if (m_mode == Stalled) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;
             }
@@ -42,47 +40,10 @@ struct StallingDevice::Reader {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;
             }
-            std::lock_guard lock(mutex);
-            received.append(buffer, n);
+            keep(buffer, n);
         }
         ::close(fd);
-    }
-};
-
-StallingDevice::StallingDevice(const QString& folder, const QString& name)
-    : m_reader(std::make_unique<Reader>()) {
-    m_reader->path = QDir(folder).filePath(name);
-    const QByteArray path = QFile::encodeName(m_reader->path);
-    if (mkfifo(path.constData(), 0600) != 0)
-        return;
-    m_reader->fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK);
-    if (m_reader->fd < 0)
-        return;
-    fcntl(m_reader->fd, F_SETPIPE_SZ, 4096);
-    m_reader->thread = std::thread([reader = m_reader.get()] { reader->read(); });
-}
-
-StallingDevice::~StallingDevice() {
-    m_reader->mode = Closed;
-    if (m_reader->thread.joinable())
-        m_reader->thread.join();
-}
-
-bool StallingDevice::made() const {
-    return m_reader->thread.joinable();
-}
-
-QString StallingDevice::path() const {
-    return m_reader->path;
-}
-
-void StallingDevice::set(Mode mode) {
-    m_reader->mode = mode;
-}
-
-QByteArray StallingDevice::received() {
-    std::lock_guard lock(m_reader->mutex);
-    return m_reader->received;
+    });
 }
 
 void useDeviceAt(const QString& path) {

@@ -11,35 +11,37 @@
 
 #include <QCoreApplication>
 
-#include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 #include <windows.h>
 
-struct StallingDevice::Reader {
-    QString path;
-    std::atomic<Mode> mode{Reading};
+namespace {
+
+// A new instance of the pipe, listening for a writer.
+bool listen(const QString& path, std::vector<HANDLE>& instances) {
+    const HANDLE pipe =
+        CreateNamedPipeW(reinterpret_cast<const wchar_t*>(path.utf16()), PIPE_ACCESS_INBOUND,
+                         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES,
+                         4096, 4096, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE)
+        return false;
+    instances.push_back(pipe);
+    return true;
+}
+
+} // namespace
+
+StallingDevice::StallingDevice(const QString&, const QString& name)
+    : m_path(QStringLiteral("\\\\.\\pipe\\zembra-dazod-%1-%2")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(name)) {
     std::vector<HANDLE> instances;
-    std::thread thread;
-    std::mutex mutex;
-    QByteArray received;
-
-    bool listen() {
-        const HANDLE pipe =
-            CreateNamedPipeW(reinterpret_cast<const wchar_t*>(path.utf16()), PIPE_ACCESS_INBOUND,
-                             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT,
-                             PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
-        if (pipe == INVALID_HANDLE_VALUE)
-            return false;
-        instances.push_back(pipe);
-        return true;
-    }
-
-    void read() {
+    if (!listen(m_path, instances))
+        return;
+    m_reader = std::thread([this, instances = std::move(instances)]() mutable {
         char buffer[4096];
-        while (mode != Closed) {
-            if (mode == Stalled) {
+        while (m_mode != Closed) {
+            if (m_mode == Stalled) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;
             }
@@ -52,53 +54,19 @@ struct StallingDevice::Reader {
                 if (!ReadFile(pipe, buffer, std::min<DWORD>(waiting, sizeof buffer), &n, nullptr))
                     continue;
                 any = true;
-                std::lock_guard lock(mutex);
-                received.append(buffer, n);
+                keep(buffer, n);
             }
             // A writer connected to the one listening: another listens.
             DWORD waiting = 0;
             if (PeekNamedPipe(instances.back(), nullptr, 0, nullptr, &waiting, nullptr) ||
                 GetLastError() != ERROR_PIPE_LISTENING)
-                listen();
+                listen(m_path, instances);
             if (!any)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         for (const HANDLE pipe : instances)
             CloseHandle(pipe);
-    }
-};
-
-StallingDevice::StallingDevice(const QString&, const QString& name)
-    : m_reader(std::make_unique<Reader>()) {
-    m_reader->path = QStringLiteral("\\\\.\\pipe\\zembra-dazod-%1-%2")
-                         .arg(QCoreApplication::applicationPid())
-                         .arg(name);
-    if (!m_reader->listen())
-        return;
-    m_reader->thread = std::thread([reader = m_reader.get()] { reader->read(); });
-}
-
-StallingDevice::~StallingDevice() {
-    m_reader->mode = Closed;
-    if (m_reader->thread.joinable())
-        m_reader->thread.join();
-}
-
-bool StallingDevice::made() const {
-    return m_reader->thread.joinable();
-}
-
-QString StallingDevice::path() const {
-    return m_reader->path;
-}
-
-void StallingDevice::set(Mode mode) {
-    m_reader->mode = mode;
-}
-
-QByteArray StallingDevice::received() {
-    std::lock_guard lock(m_reader->mutex);
-    return m_reader->received;
+    });
 }
 
 // SDL2 on Windows reads the environment into one buffer, so the disk
