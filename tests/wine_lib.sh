@@ -90,7 +90,13 @@ message_text() {
 
 clipboard_empty() {
   local held
-  held=$(xclip -o -selection clipboard 2>/dev/null) && [ -z "$held" ]
+  held=$(read_clipboard) && [ -z "$held" ]
+}
+
+# read_clipboard: what the clipboard holds. xclip waits for the program that
+# holds it to answer, and Wine may never answer: a second is enough.
+read_clipboard() {
+  timeout 1 xclip -o -selection clipboard 2>/dev/null
 }
 
 # copy_of TITLE: presses Ctrl+C in the message every second, until what
@@ -101,7 +107,7 @@ copy_of() {
   if [ $((copy_tries++ % 10)) -eq 0 ] && focused "$1"; then
     xdotool key --clearmodifiers ctrl+c
   fi
-  xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$root/clipboard" || return 1
+  read_clipboard | tr -d '\r' >"$root/clipboard" || return 1
   [ "$(sed -n 2p "$root/clipboard")" = "$1" ] &&
     [ "$(sed -n 1p "$root/clipboard")" = "$(sed -n 3p "$root/clipboard")" ]
 }
