@@ -234,14 +234,19 @@ void TestSoundServer::stoppedServerIsSilenceAndCostsNothing() {
 
 void TestSoundServer::restartedServerIsHeardAtOnce_data() {
     QTest::addColumn<bool>("duringCue");
-    QTest::newRow("between cues") << false;
+    QTest::addColumn<int>("cuesWhileDown");
+    QTest::newRow("between cues") << false << 0;
     // The server stops answering in the middle of a cue and goes only then,
     // as one that takes its time to restart does.
-    QTest::newRow("during a cue") << true;
+    QTest::newRow("during a cue") << true << 0;
+    // Cues played while it is down are silent at once, and the first cue
+    // after the restart is heard all the same.
+    QTest::newRow("cues while down") << false << 2;
 }
 
 void TestSoundServer::restartedServerIsHeardAtOnce() {
     QFETCH(bool, duringCue);
+    QFETCH(int, cuesWhileDown);
     server("start");
     startGame();
     cue("bell.wav");
@@ -255,6 +260,8 @@ void TestSoundServer::restartedServerIsHeardAtOnce() {
         QCOMPARE(restart.exitCode(), 0);
     } else {
         server("stop");
+        for (int round = 0; round < cuesWhileDown; ++round)
+            cue("wrong.wav");
         server("start");
     }
     Recorder recorder;
