@@ -111,6 +111,7 @@ private:
     void serve(const SoundRequests::Request& request);
     bool ready();
     bool open();
+    bool openedInTime();
     void reset();
     Outcome play(const std::vector<std::uint8_t>& pcm);
     const std::vector<std::uint8_t>* load(const std::string& path);
@@ -150,6 +151,7 @@ void Worker::run() {
         } catch (...) { // out of memory: this cue is silence
         }
         lock.lock();
+        m_requests.openBy.reset();
         m_requests.busy = false;
         m_requests.done = request.serial;
         m_requests.finished.notify_all();
@@ -247,12 +249,32 @@ bool Worker::ready() {
             return false;
         m_audioUp = true;
     }
+    // Beside a device that stalled, most likely on a sound server that has
+    // stopped answering, the open waits until the server answers: the window
+    // thread waits for it no longer than a playing device is given to take a
+    // buffer. One that opens later is kept for the next cue.
+    const bool beside = m_lost.has_value();
+    if (beside) {
+        std::lock_guard lock(m_requests.mutex);
+        m_requests.openBy = Clock::now() + stallGap;
+        m_requests.finished.notify_all();
+    }
     if (open())
-        return true;
+        return !beside || openedInTime();
     // With no sound server SDL settles on another driver (ALSA): the next
     // cue starts the audio system again, to find a server started meanwhile.
     reset();
     return false;
+}
+
+// Whether the window thread still waits for the cue whose device has just
+// opened beside a stalled one; if so, it now waits for the cue's end.
+bool Worker::openedInTime() {
+    std::lock_guard lock(m_requests.mutex);
+    if (Clock::now() >= m_requests.openBy.value_or(Clock::time_point::max()))
+        return false;
+    m_requests.openBy.reset();
+    return true;
 }
 
 bool Worker::open() {

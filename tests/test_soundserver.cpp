@@ -14,6 +14,7 @@
 #include "fakes.h"
 #include "heard.h"
 #include "modulesound.h"
+#include "sdlsound.h"
 #include "wav.h"
 
 #include <QDir>
@@ -275,8 +276,18 @@ void TestSoundServer::stalledServerIsHeardAfterItContinues() {
     cue("bell.wav");
     server("stall");
     std::this_thread::sleep_for(300ms);
-    for (int round = 0; round < 3; ++round) // the first meets the stall, the others a worker in it
-        cue("bell.wav");
+    // The first meets the stall; the second opens a device beside the
+    // stalled one, which waits for the server; the third finds the worker
+    // still in that open. The second once kept the game the whole of its
+    // limit, about as long again as the first.
+    const double length = samplesOf("bell.wav").size() / bytesPerSecond;
+    const double limit = length + std::chrono::duration<double>(SdlSound::cueMargin).count();
+    for (int round = 0; round < 3; ++round) {
+        const double seconds = cue("bell.wav");
+        QVERIFY2(seconds < limit, qPrintable(QStringLiteral("cue %1 kept the game %2 ms, its limit")
+                                                 .arg(round + 1)
+                                                 .arg(seconds * 1000, 0, 'f', 0)));
+    }
     const double before = cpuSeconds();
     std::this_thread::sleep_for(1s);
     QVERIFY2(cpuSeconds() - before < 0.02, qPrintable(QString::number(cpuSeconds() - before)));
