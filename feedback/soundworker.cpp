@@ -23,12 +23,16 @@ namespace {
 using Clock = SoundRequests::Clock;
 using namespace std::chrono_literals;
 
-// The device format every cue is converted to. A small buffer keeps the
-// delay between a cue's last sample and its end being reported short.
+// The device format every cue is converted to. The buffer is also all the
+// sound a PulseAudio stream holds ahead of what it plays (SDL asks it for one
+// buffer's latency), so a delay in feeding it longer than one buffer plays
+// silence inside the cue: 512 frames (11.6 ms) ran dry many times a cue on a
+// busy two-core machine. 2048 (46 ms) rides that out, and a cue's end is
+// still reported well within cueMargin (sdlsound.h).
 constexpr int deviceRate = 44100;
 constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
 constexpr Uint8 deviceChannels = 1;
-constexpr Uint16 deviceFrames = 512;
+constexpr Uint16 deviceFrames = 2048;
 constexpr int bytesPerSecond =
     deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
 

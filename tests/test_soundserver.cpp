@@ -198,9 +198,9 @@ void TestSoundServer::cuesAreHeardWhole() {
         const double seconds = cue(name);
         QVERIFY2(heardSince(recorder, {name}, 1s), name);
         // It returned only once the cue had gone to the server, which takes
-        // up to a quantum (1024 frames, 23 ms) ahead of playing it.
+        // up to a device buffer (2048 frames, 46 ms) ahead of playing it.
         const double length = samplesOf(name).size() / bytesPerSecond;
-        QVERIFY2(seconds >= length - 0.025, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds >= length - 0.047, qPrintable(QString::number(seconds)));
     }
 }
 
