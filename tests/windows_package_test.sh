@@ -10,7 +10,8 @@
 # outside that folder. The program is a Windows GUI program (no console
 # window) with the game's icon and version in its resources. Every PE file
 # there is stripped, and its header holds the source's date, not the time it
-# was linked or stripped.
+# was linked or stripped. The installer's finish page shows the side
+# picture the build draws from the game's icon, not NSIS's stock one.
 # Whether the unpacked folder plays is the end-to-end tests'; the
 # installer's own test is windows_setup_test.sh.
 # Usage: windows_package_test.sh BUILD_DIR VERSION SOURCE_DATE_EPOCH OBJDUMP SDK
@@ -93,4 +94,16 @@ while read -r pe; do
   "$objdump" -h "$pe" >"$root/dump"
   ! grep -q ' \.debug_' "$root/dump" || fail "$name is not stripped"
 done <"$root/pe-files"
+
+# The picture the finish page shows, as the installer holds it (7-Zip reads
+# an NSIS installer's files): the build's, at the size of NSIS's pages.
+setup=$build/$top-setup.exe
+7zz e -so "$setup" '$PLUGINSDIR/modern-wizard.bmp' >"$root/side.bmp" 2>"$root/7zz.log" ||
+  { cat "$root/7zz.log" >&2; fail "$top-setup.exe holds no side picture"; }
+cmp -s "$root/side.bmp" "$build/windows-package/side-picture.bmp" ||
+  fail "$top-setup.exe's side picture is not the one drawn from the game's icon"
+# (a BMP: "BM", then at byte 18 its width and height, at 28 its bits per pixel)
+read -r width height < <(od -An -tu4 -j18 -N8 "$root/side.bmp")
+[ "$(head -c2 "$root/side.bmp")" = BM ] && [ "$width $height" = "164 314" ] ||
+  fail "the side picture is no BMP of 164x314 pixels (${width:-?}x${height:-?})"
 echo "windows_package_test: passed ($(wc -l <"$root/members") files, zip $(($(stat -c %s "$zip") / 1024 / 1024)) MB, installer $(($(stat -c %s "$build/$top-setup.exe") / 1024 / 1024)) MB)"
