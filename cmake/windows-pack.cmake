@@ -13,7 +13,7 @@
 # was built, the same for every installer.
 # Usage: cmake -DMODE=zip|setup -DBUILD_DIR=... -DSTAGE=... -DEPOCH=...
 #        -DVERSION=... -DOUT=... [-DZIP=...]
-#        [-DMAKENSIS=... -DNSI=... -DICON=... -DPICTURE=...]
+#        [-DMAKENSIS=... -DNSI=... -DICON=... -DPICTURE=... -DCOPYRIGHT=...]
 #        -P windows-pack.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT EPOCH)
@@ -126,7 +126,8 @@ elseif(MODE STREQUAL "setup")
         COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${EPOCH} TZ=UTC0
                 ${MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8
                 -DVERSION=${VERSION} -DVERSION4=${VERSION}.0 -DSTAGE=${STAGE}
-                -DICON=${ICON} -DPICTURE=${picture} -DSIZE_KB=${kilobytes}
+                -DICON=${ICON} -DPICTURE=${picture} -DCOPYRIGHT=${COPYRIGHT}
+                -DSIZE_KB=${kilobytes}
                 -DFILES=${parent}/setup-files.nsh -DUNFILES=${parent}/setup-unfiles.nsh
                 -DOUTFILE=${OUT}.new ${NSI}
         COMMAND_ERROR_IS_FATAL ANY)

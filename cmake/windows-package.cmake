@@ -33,7 +33,7 @@ add_custom_target(windows-setup
     COMMAND ${zd_pack} -DMAKENSIS=${ZD_MAKENSIS}
             -DNSI=${CMAKE_CURRENT_LIST_DIR}/windows-setup.nsi
             -DICON=${PROJECT_BINARY_DIR}/app/zembra-dazod.ico
-            -DPICTURE=${zd_side_picture}
+            -DPICTURE=${zd_side_picture} -DCOPYRIGHT=${ZD_COPYRIGHT}
             -DOUT=${PROJECT_BINARY_DIR}/${zd_package}-setup.exe
             -DMODE=setup -P ${zd_pack_script}
     DEPENDS ${zd_side_picture}

@@ -11,9 +11,9 @@
 #
 # Given with -D: VERSION (the project's), VERSION4 (as Windows' four
 # numbers), STAGE (the folder to install), ICON, PICTURE (the finish page's
-# side picture, 164x314 pixels), SIZE_KB, FILES and UNFILES
-# (include files that install and remove the folder's files, made from its
-# listing), OUTFILE.
+# side picture, 164x314 pixels), COPYRIGHT (the program's copyright line),
+# SIZE_KB, FILES and UNFILES (include files that install and remove the
+# folder's files, made from its listing), OUTFILE.
 
 Unicode true
 Target amd64-unicode
@@ -63,7 +63,7 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${NAME} ${VERSION} setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright ${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
