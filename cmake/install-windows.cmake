@@ -6,8 +6,8 @@
 # by their imports, Qt's windows platform plugin and its style, the lists,
 # the sounds and the licences of everything in the folder. The targets
 # windows-zip and windows-setup pack that folder (windows-package.cmake).
-# Included from the top-level CMakeLists.txt after every target, on Windows
-# only.
+# Included by zd_platform_install (platform-windows.cmake) after every
+# target.
 
 install(FILES ${zd_lists} ${PROJECT_SOURCE_DIR}/lists/README
               ${PROJECT_SOURCE_DIR}/lists/SCOWL-COPYRIGHT
@@ -39,18 +39,11 @@ endif()
 
 # The DLLs are the ones the installed program, module and plugins import,
 # and what those import in turn, taken from the SDK and MinGW-w64's runtime
-# folders (the test programs' DLL folders, which the toolchain names);
+# folders: zd_dll_dirs, which the toolchain names for the test programs too;
 # whatever none of those folders holds is Windows' own. CMake's
 # file(GET_RUNTIME_DEPENDENCIES) cannot be used here: before CMake 3.27 it
 # looks for a PE file's DLLs by their lowercased names, and misses Qt6Core.dll
 # on a Linux file system.
-set(zd_dll_dirs)
-foreach(word ${CMAKE_CROSSCOMPILING_EMULATOR})
-    if(prev STREQUAL "--dll-dir")
-        list(APPEND zd_dll_dirs ${word})
-    endif()
-    set(prev ${word})
-endforeach()
 find_program(ZD_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
 install(CODE "set(ZD_OBJDUMP \"${ZD_OBJDUMP}\")
 set(ZD_STRIP \"${CMAKE_STRIP}\")
@@ -66,13 +59,22 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows-dlls.cmake)
 # source of each is.
 set(zd_licenses ${ZD_PROGRAM_DIR}/licenses)
 set(sdk_licenses ${ZD_WINDOWS_SDK}/licenses)
-# zd_license(FOLDER FILE [NAME]): FILE as licenses/FOLDER/NAME.
+# zd_license(FOLDER FILE [NAME]): FILE as licenses/FOLDER/NAME, with the
+# CRLF line ends of a Windows text file (older Windows editors show a file
+# of bare line feeds as one line). The copy is made as CMake configures,
+# and again whenever FILE changes.
 function(zd_license folder file)
     set(name ${ARGN})
     if(NOT name)
         get_filename_component(name ${file} NAME)
     endif()
-    install(FILES ${file} DESTINATION ${zd_licenses}/${folder} RENAME ${name})
+    set(copy ${PROJECT_BINARY_DIR}/windows-package/licenses/${folder}/${name})
+    file(READ ${file} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${copy} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    install(FILES ${copy} DESTINATION ${zd_licenses}/${folder})
 endfunction()
 zd_license(zembra-dazod ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 # (a link in the source tree to lists/SCOWL-COPYRIGHT: the file itself)
