@@ -27,8 +27,8 @@ using namespace std::chrono_literals;
 // sound a PulseAudio stream holds ahead of what it plays (SDL asks it for one
 // buffer's latency), so a delay in feeding it longer than one buffer plays
 // silence inside the cue: 512 frames (11.6 ms) ran dry many times a cue on a
-// busy two-core machine. 2048 (46 ms) rides that out, and a cue's end is
-// still reported well within cueMargin (sdlsound.h).
+// busy two-core machine. 2048 (46 ms) rides out nearly all of it, and a
+// cue's end is still reported well within cueMargin (sdlsound.h).
 constexpr int deviceRate = 44100;
 constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
 constexpr Uint8 deviceChannels = 1;
