@@ -260,9 +260,9 @@ void sounds(const QString& module, const QString& soundsDir, int runs) {
                 "1.05: %s)\n",
                 median(latency), median(call), median(call) / cueMs,
                 median(call) / cueMs <= 1.05 ? "met" : "MISSED");
-    // The disk driver waits a whole number of milliseconds a buffer, 11 for
-    // 512 frames: it plays 5% faster than the sound.
-    const double paceMs = cueMs * 11 / (512 * 1000.0 / 44100);
+    // The disk driver waits a whole number of milliseconds a buffer, 46 for
+    // the sound service's 2048 frames: it plays 1% faster than the sound.
+    const double paceMs = cueMs * 46 / (2048 * 1000.0 / 44100);
     std::printf("later cue against the disk driver's own pace (%.0f ms for the cue): %.3f\n",
                 paceMs, median(call) / paceMs);
     sound.reset(); // closes the device, which ends the reader

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -14,11 +15,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-// How much longer than its cue SoundCue waits for the worker: the worker
-// reports a cue's end a device buffer or two (deviceFrames, in
-// soundworker.cpp) after its last sample, and a device just opened starts
-// late.
-constexpr auto cueMargin = 200ms;
 constexpr auto closeLimit = 500ms;
 
 // The workers that did not end when their service did (see ~SdlSound). Never
@@ -93,7 +89,12 @@ void SdlSound::post(SoundRequests::Kind kind, const QString& path, Clock::durati
     const std::uint64_t serial = ++m_serial;
     m_requests->pending = {kind, QFile::encodeName(path).toStdString(), serial, giveUpAt};
     m_requests->wake.notify_one();
-    m_requests->finished.wait_until(lock, giveUpAt, [&] { return m_requests->done >= serial; });
+    while (m_requests->done < serial) {
+        const auto until = std::min(giveUpAt, m_requests->openBy.value_or(giveUpAt));
+        if (Clock::now() >= until)
+            return;
+        m_requests->finished.wait_until(lock, until);
+    }
 }
 
 // The cue's length from its header, without decoding it (the worker does

@@ -29,18 +29,26 @@
 // silence: SoundCue returns at once and nothing is printed.
 //
 // A device that stalls (takes no sound for a moment) is left open and a new
-// one opened at the next cue; one that SDL reports stopped (unplugged, its
-// sound server gone), a stalled one whose server has gone by the next cue,
-// or one that cannot be opened, has the audio system started again at the
-// next cue, so that SDL looks for a sound server afresh. SDL3, which shows a
-// server gone in neither way, has it started again at once when a device
-// stalls. Nothing is retried between cues.
+// one opened at the next cue, which waits for that open no longer than the
+// stall took to show: beside a stalled device the open most likely waits on
+// the same stalled server, and the cue is then silence. One that SDL reports
+// stopped (unplugged, its sound server gone), a stalled one whose server has
+// gone by the next cue, or one that cannot be opened, has the audio system
+// started again at the next cue, so that SDL looks for a sound server
+// afresh. SDL3, which shows a server gone in neither way, has it started
+// again at once when a device stalls. Nothing is retried between cues.
 class SdlSound : public SoundService {
 public:
     explicit SdlSound(QString soundsFolder);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
+
+    // How much longer than its cue SoundCue waits for the worker at most:
+    // the worker reports a cue's end a device buffer or two (deviceFrames,
+    // in soundworker.cpp) after its last sample, and a device just opened
+    // starts late.
+    static constexpr std::chrono::milliseconds cueMargin{200};
 
     void SoundCue(const QString& fileName) override;
     // Has the worker start the audio system and open the device now; returns

@@ -23,12 +23,16 @@ namespace {
 using Clock = SoundRequests::Clock;
 using namespace std::chrono_literals;
 
-// The device format every cue is converted to. A small buffer keeps the
-// delay between a cue's last sample and its end being reported short.
+// The device format every cue is converted to. The buffer is also all the
+// sound a PulseAudio stream holds ahead of what it plays (SDL asks it for one
+// buffer's latency), so a delay in feeding it longer than one buffer plays
+// silence inside the cue: 512 frames (11.6 ms) ran dry many times a cue on a
+// busy two-core machine. 2048 (46 ms) rides out nearly all of it, and a
+// cue's end is still reported well within cueMargin (sdlsound.h).
 constexpr int deviceRate = 44100;
 constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
 constexpr Uint8 deviceChannels = 1;
-constexpr Uint16 deviceFrames = 512;
+constexpr Uint16 deviceFrames = 2048;
 constexpr int bytesPerSecond =
     deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
 
@@ -111,6 +115,7 @@ private:
     void serve(const SoundRequests::Request& request);
     bool ready();
     bool open();
+    bool openedInTime();
     void reset();
     Outcome play(const std::vector<std::uint8_t>& pcm);
     const std::vector<std::uint8_t>* load(const std::string& path);
@@ -150,6 +155,7 @@ void Worker::run() {
         } catch (...) { // out of memory: this cue is silence
         }
         lock.lock();
+        m_requests.openBy.reset();
         m_requests.busy = false;
         m_requests.done = request.serial;
         m_requests.finished.notify_all();
@@ -247,12 +253,32 @@ bool Worker::ready() {
             return false;
         m_audioUp = true;
     }
+    // Beside a device that stalled, most likely on a sound server that has
+    // stopped answering, the open waits until the server answers: the window
+    // thread waits for it no longer than a playing device is given to take a
+    // buffer. One that opens later is kept for the next cue.
+    const bool beside = m_lost.has_value();
+    if (beside) {
+        std::lock_guard lock(m_requests.mutex);
+        m_requests.openBy = Clock::now() + stallGap;
+        m_requests.finished.notify_all();
+    }
     if (open())
-        return true;
+        return !beside || openedInTime();
     // With no sound server SDL settles on another driver (ALSA): the next
     // cue starts the audio system again, to find a server started meanwhile.
     reset();
     return false;
+}
+
+// Whether the window thread still waits for the cue whose device has just
+// opened beside a stalled one; if so, it now waits for the cue's end.
+bool Worker::openedInTime() {
+    std::lock_guard lock(m_requests.mutex);
+    if (Clock::now() >= m_requests.openBy.value_or(Clock::time_point::max()))
+        return false;
+    m_requests.openBy.reset();
+    return true;
 }
 
 bool Worker::open() {

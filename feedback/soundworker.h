@@ -29,6 +29,11 @@ struct SoundRequests {
     std::condition_variable wake;     // for the worker: a request, or quit
     std::condition_variable finished; // for the window thread: done or ended
     std::optional<Request> pending;
+    // Set while the worker opens a device beside one that stalled, for the
+    // request it serves: the window thread waits no longer than this for
+    // the open (the stalled server most likely holds it), and then, if the
+    // worker has cleared it in time, for the cue's end.
+    std::optional<Clock::time_point> openBy;
     bool busy = false;      // the worker is serving a cue
     std::uint64_t done = 0; // the serial of the last request served
     bool quit = false;

@@ -14,6 +14,7 @@
 #include "fakes.h"
 #include "heard.h"
 #include "modulesound.h"
+#include "sdlsound.h"
 #include "wav.h"
 
 #include <QDir>
@@ -197,9 +198,9 @@ void TestSoundServer::cuesAreHeardWhole() {
         const double seconds = cue(name);
         QVERIFY2(heardSince(recorder, {name}, 1s), name);
         // It returned only once the cue had gone to the server, which takes
-        // up to a quantum (1024 frames, 23 ms) ahead of playing it.
+        // up to a device buffer (2048 frames, 46 ms) ahead of playing it.
         const double length = samplesOf(name).size() / bytesPerSecond;
-        QVERIFY2(seconds >= length - 0.025, qPrintable(QString::number(seconds)));
+        QVERIFY2(seconds >= length - 0.047, qPrintable(QString::number(seconds)));
     }
 }
 
@@ -234,14 +235,19 @@ void TestSoundServer::stoppedServerIsSilenceAndCostsNothing() {
 
 void TestSoundServer::restartedServerIsHeardAtOnce_data() {
     QTest::addColumn<bool>("duringCue");
-    QTest::newRow("between cues") << false;
+    QTest::addColumn<int>("cuesWhileDown");
+    QTest::newRow("between cues") << false << 0;
     // The server stops answering in the middle of a cue and goes only then,
     // as one that takes its time to restart does.
-    QTest::newRow("during a cue") << true;
+    QTest::newRow("during a cue") << true << 0;
+    // Cues played while it is down are silent at once, and the first cue
+    // after the restart is heard all the same.
+    QTest::newRow("cues while down") << false << 2;
 }
 
 void TestSoundServer::restartedServerIsHeardAtOnce() {
     QFETCH(bool, duringCue);
+    QFETCH(int, cuesWhileDown);
     server("start");
     startGame();
     cue("bell.wav");
@@ -255,6 +261,8 @@ void TestSoundServer::restartedServerIsHeardAtOnce() {
         QCOMPARE(restart.exitCode(), 0);
     } else {
         server("stop");
+        for (int round = 0; round < cuesWhileDown; ++round)
+            cue("wrong.wav");
         server("start");
     }
     Recorder recorder;
@@ -268,8 +276,18 @@ void TestSoundServer::stalledServerIsHeardAfterItContinues() {
     cue("bell.wav");
     server("stall");
     std::this_thread::sleep_for(300ms);
-    for (int round = 0; round < 3; ++round) // the first meets the stall, the others a worker in it
-        cue("bell.wav");
+    // The first meets the stall; the second opens a device beside the
+    // stalled one, which waits for the server; the third finds the worker
+    // still in that open. The second once kept the game the whole of its
+    // limit, about as long again as the first.
+    const double length = samplesOf("bell.wav").size() / bytesPerSecond;
+    const double limit = length + std::chrono::duration<double>(SdlSound::cueMargin).count();
+    for (int round = 0; round < 3; ++round) {
+        const double seconds = cue("bell.wav");
+        QVERIFY2(seconds < limit, qPrintable(QStringLiteral("cue %1 kept the game %2 ms, its limit")
+                                                 .arg(round + 1)
+                                                 .arg(seconds * 1000, 0, 'f', 0)));
+    }
     const double before = cpuSeconds();
     std::this_thread::sleep_for(1s);
     QVERIFY2(cpuSeconds() - before < 0.02, qPrintable(QString::number(cpuSeconds() - before)));

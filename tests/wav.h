@@ -44,9 +44,10 @@ inline void useAudioDriver(const char* name) {
     qputenv("SDL_AUDIO_DRIVER", name);
 }
 
-// SDL2 waits a whole number of milliseconds a buffer; 11 for 512 frames
-// would run 5% faster than the sound, 12 keeps it at or below.
-inline constexpr char diskDelayMs[] = "12";
+// SDL2 waits a whole number of milliseconds a buffer; 46 for the sound
+// service's 2048 frames would run 1% faster than the sound, 47 keeps it at
+// or below.
+inline constexpr char diskDelayMs[] = "47";
 
 // SDL's disk driver, which writes what the device plays into a file at the
 // device's pace.
