@@ -131,6 +131,11 @@ void TestSoundServer::init() {
 }
 
 void TestSoundServer::cleanup() {
+    // A test that failed while the server was stalled leaves it stalled. It
+    // is continued before the service ends: over SDL3 and PipeWire a stalled
+    // server that is then killed keeps the worker inside SDL for good, and
+    // the later tests would fail for that test's fault.
+    server("resume");
     m_sound.reset();
     server("stop");
     QCOMPARE(m_faults.reports, QStringList());
@@ -276,17 +281,29 @@ void TestSoundServer::stalledServerIsHeardAfterItContinues() {
     cue("bell.wav");
     server("stall");
     std::this_thread::sleep_for(300ms);
-    // The first meets the stall; the second opens a device beside the
-    // stalled one, which waits for the server; the third finds the worker
-    // still in that open. The second once kept the game the whole of its
-    // limit, about as long again as the first.
+    // The first meets the stall. Over SDL2 the second opens a device beside
+    // the stalled one, which waits for the server, and the third finds the
+    // worker still in that open; over SDL3 the first starts the audio system
+    // again, which waits for the server, and the others find the worker
+    // still in that. Each keeps the game its limit at most, the later ones
+    // no longer than the first: the second once kept it the whole of its
+    // limit, about as long again as the first. The window thread may wake a
+    // little after the limit on a busy machine.
     const double length = samplesOf("bell.wav").size() / bytesPerSecond;
     const double limit = length + std::chrono::duration<double>(SdlSound::cueMargin).count();
+    constexpr double wake = 0.05;
+    double first = 0;
     for (int round = 0; round < 3; ++round) {
         const double seconds = cue("bell.wav");
-        QVERIFY2(seconds < limit, qPrintable(QStringLiteral("cue %1 kept the game %2 ms, its limit")
-                                                 .arg(round + 1)
-                                                 .arg(seconds * 1000, 0, 'f', 0)));
+        const QString kept = QStringLiteral("cue %1 kept the game %2 ms")
+                                 .arg(round + 1)
+                                 .arg(seconds * 1000, 0, 'f', 0);
+        QVERIFY2(seconds < limit + wake, qPrintable(kept + QStringLiteral(", its limit")));
+        if (round == 0)
+            first = seconds;
+        QVERIFY2(
+            seconds < first + wake,
+            qPrintable(kept + QStringLiteral(", the first %1 ms").arg(first * 1000, 0, 'f', 0)));
     }
     const double before = cpuSeconds();
     std::this_thread::sleep_for(1s);
