@@ -3,6 +3,8 @@
 
 #include "sdlsound.h"
 
+#include "cue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -14,11 +16,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-// How much longer than its cue SoundCue waits for the worker: the worker
-// reports a cue's end a device buffer or two (deviceFrames, in
-// soundworker.cpp) after its last sample, and a device just opened starts
-// late.
-constexpr auto cueMargin = 200ms;
+using cue::cueMargin;
 constexpr auto closeLimit = 500ms;
 
 // The workers that did not end when their service did (see ~SdlSound). Never

@@ -4,9 +4,7 @@
 #include "soundworker.h"
 
 #include "audiosystem.h"
-
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include "cue.h"
 
 #include <cstring>
 #include <map>
@@ -22,15 +20,11 @@ namespace {
 
 using Clock = SoundRequests::Clock;
 using namespace std::chrono_literals;
-
-// The device format every cue is converted to. A small buffer keeps the
-// delay between a cue's last sample and its end being reported short.
-constexpr int deviceRate = 44100;
-constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
-constexpr Uint8 deviceChannels = 1;
-constexpr Uint16 deviceFrames = 512;
-constexpr int bytesPerSecond =
-    deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
+using cue::bytesPerSecond;
+using cue::deviceChannels;
+using cue::deviceFormat;
+using cue::deviceFrames;
+using cue::deviceRate;
 
 // A playing device takes a buffer every deviceFrames frames: one that takes
 // none for this long has stalled (its sound server stopped, its write
@@ -305,26 +299,10 @@ void Worker::reset() {
 const std::vector<std::uint8_t>* Worker::load(const std::string& path) {
     if (auto it = m_cues.find(path); it != m_cues.end())
         return &it->second;
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length))
+    auto pcm = cue::load(path);
+    if (!pcm)
         return nullptr;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceFormat, deviceChannels,
-                          deviceRate) < 0) {
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    std::vector<std::uint8_t> pcm(std::size_t(length) * std::size_t(cvt.len_mult));
-    std::memcpy(pcm.data(), data, length);
-    SDL_FreeWAV(data);
-    cvt.buf = pcm.data();
-    cvt.len = int(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        return nullptr;
-    pcm.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    return &m_cues.emplace(path, std::move(pcm)).first->second;
+    return &m_cues.emplace(path, std::move(*pcm)).first->second;
 }
 
 Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {

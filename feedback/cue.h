@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The program's main() is its own, never SDL's.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What every SDL sound service of the game plays alike: one device format
+// that each cue is converted to, and how long past its own length a cue may
+// hold the game.
+namespace cue {
+
+using namespace std::chrono_literals;
+
+// A small buffer keeps the delay between a cue's last sample and its end
+// being reported short.
+constexpr int deviceRate = 44100;
+constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
+constexpr Uint8 deviceChannels = 1;
+constexpr Uint16 deviceFrames = 512;
+constexpr int bytesPerSecond =
+    deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
+
+// How much longer than its cue SoundCue waits: a cue's end is reported a
+// device buffer or two after its last sample, and a device just opened
+// starts late.
+constexpr auto cueMargin = 200ms;
+
+// The WAV file decoded and converted to the device format; none for a file
+// that is missing or no WAV file SDL reads.
+std::optional<std::vector<std::uint8_t>> load(const std::string& path);
+
+} // namespace cue
