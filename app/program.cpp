@@ -19,34 +19,37 @@
 Program::Program(const QString& home, Faults& faults)
     : state(home + QStringLiteral("/lists"), systemClock, sys::listCharset())
     , messages([this]() -> QWidget* {
-        if (m_play && m_play->window.isVisible())
-            return &m_play->window;
+        if (m_window && m_window->isVisible())
+            return &*m_window;
         return &options;
     })
     , sound(faults, QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
             home + QStringLiteral("/sounds"))
     , feedback(faults, messages, sound)
     , options(
-          state.random(), [this](int l, int n, int t) { return play().game.start(l, n, t); },
-          feedback, faults)
+          state.random(), [this](int l, int n, int t) { return game().start(l, n, t); }, feedback,
+          faults)
     , m_faults(faults) {
     filterGuarded(faults, &options, [this, drawn = false](QObject*, QEvent* event) mutable {
         if (event->type() == QEvent::Paint && !drawn) {
             drawn = true;
-            later(m_faults, &options, [this] { play(); });
+            later(m_faults, &options, [this] { game(); });
         }
         return false;
     });
 }
 
-Program::Play::Play(Program& program, Faults& faults)
-    : window(game, faults)
-    , game(program.state, window, program.options, program.feedback, program.feedback) {}
+Game& Program::game() {
+    if (!m_game) {
+        Form2& window = m_window.emplace(m_faults);
+        window.forwardTo(m_game.emplace(state, window, options, feedback, feedback));
+    }
+    return *m_game;
+}
 
-Program::Play& Program::play() {
-    if (!m_play)
-        m_play.emplace(*this, m_faults);
-    return *m_play;
+Form2& Program::gameWindow() {
+    game();
+    return *m_window;
 }
 
 MessageResult UntilEnding::showMessage(const QString& text, const QString& title,

@@ -51,21 +51,13 @@ std::uint64_t systemClock();
 struct Program {
     Program(const QString& home, Faults& faults);
 
-    // The game window and the game it shows. The window forwards to the
-    // game and the game drives the window: the window comes first, keeping a
-    // reference to the game, which is made once what it drives is there.
-    struct Play {
-        Play(Program& program, Faults& faults);
-
-        Form2 window;
-        Game game;
-    };
-
-    // The game window and the game, made on the first call: Program makes
-    // them as soon as the options window has been drawn, since a line edit
-    // made before the program's first paint delays it (Qt looks up fallback
-    // fonts for it).
-    Play& play();
+    // The game and its window, made on the first call of either: Program
+    // makes them as soon as the options window has been drawn, since a line
+    // edit made before the program's first paint delays it (Qt looks up
+    // fallback fonts for it). The window is made first, then the game that
+    // drives it, then the window's events are tied to the game.
+    Game& game();
+    Form2& gameWindow();
 
     Declarations state;
     QtMessages messages;
@@ -75,7 +67,8 @@ struct Program {
 
 private:
     Faults& m_faults;
-    std::optional<Play> m_play;
+    std::optional<Form2> m_window;
+    std::optional<Game> m_game;
 };
 
 // Application-wide settings: name, desktop entry, icon, staying alive while

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,17 @@ namespace sys {
 // QT_QPA_PLATFORM, as QT_QPA_PLATFORM would name them; empty for Qt's own
 // choice.
 QByteArray preferredPlatforms();
+
+// Whether a note Qt logged while the display opened says that one of the
+// platforms tried could not be opened: of no interest once another one has.
+// (Qt's own notes of the "qt.qpa.plugin" category are that on every
+// platform.)
+bool aboutFailedPlatform(const QString& note);
+
+// The platform `platform` (as QT_QPA_PLATFORM names it) as a player is told
+// of it when no platform opened: what it is and where it looked, with what
+// Qt's `notes` while opening say it lacked.
+QString describePlatform(const QString& platform, const QStringList& notes);
 
 // The character set of the word lists, which are 8-bit text in the system's
 // own encoding, as a name QStringDecoder understands.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -25,6 +26,37 @@ namespace sys {
 // on either. A Wayland compositor cannot be told to leave those out.
 QByteArray preferredPlatforms() {
     return QByteArrayLiteral("xcb;wayland");
+}
+
+bool aboutFailedPlatform(const QString& note) {
+    return note.startsWith(u"could not connect to display") ||
+           note.startsWith(u"Failed to create wl_display");
+}
+
+namespace {
+
+QString variable(const char* name) {
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty()
+               ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
+               : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(value));
+}
+
+} // namespace
+
+QString describePlatform(const QString& platform, const QStringList& notes) {
+    if (platform == u"xcb")
+        return QStringLiteral("X11 (%1)").arg(variable("DISPLAY"));
+    if (platform.startsWith(u"wayland")) {
+        QString what = QStringLiteral("Wayland (%1").arg(variable("WAYLAND_DISPLAY"));
+        const auto pluginMissing = [](const QString& note) {
+            return note.startsWith(u"Could not find the Qt platform plugin \"wayland");
+        };
+        if (std::any_of(notes.begin(), notes.end(), pluginMissing))
+            what += QStringLiteral("; Qt's Wayland plugin, package qt6-wayland, is not installed");
+        return what + u')';
+    }
+    return platform;
 }
 
 // The locale's. A program started with no locale (the C locale) gets ASCII,

@@ -20,6 +20,15 @@ QByteArray preferredPlatforms() {
     return {};
 }
 
+// Qt's Windows platform says nothing of its own beyond its plugin's notes.
+bool aboutFailedPlatform(const QString&) {
+    return false;
+}
+
+QString describePlatform(const QString& platform, const QStringList&) {
+    return platform;
+}
+
 // The system's ANSI code page, which is what Qt's "Locale" converter reads
 // on Windows.
 QByteArray listCharset() {

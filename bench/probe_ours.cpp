@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         watch.match = [&](QWindow* w) {
-            const Form2& window = program.play().window;
+            const Form2& window = program.gameWindow();
             return w == window.windowHandle() &&
                    !window.findChild<QLineEdit*>("txtScrambled")->text().isEmpty();
         };

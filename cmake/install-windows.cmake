@@ -6,8 +6,8 @@
 # by their imports, Qt's windows platform plugin and its style, the lists,
 # the sounds and the licences of everything in the folder. The targets
 # windows-zip and windows-setup pack that folder (windows-package.cmake).
-# Included from the top-level CMakeLists.txt after every target, on Windows
-# only.
+# Included by zd_platform_install (platform-windows.cmake) after every
+# target.
 
 install(FILES ${zd_lists} ${PROJECT_SOURCE_DIR}/lists/README
               ${PROJECT_SOURCE_DIR}/lists/SCOWL-COPYRIGHT
@@ -39,18 +39,11 @@ endif()
 
 # The DLLs are the ones the installed program, module and plugins import,
 # and what those import in turn, taken from the SDK and MinGW-w64's runtime
-# folders (the test programs' DLL folders, which the toolchain names);
+# folders: zd_dll_dirs, which the toolchain names for the test programs too;
 # whatever none of those folders holds is Windows' own. CMake's
 # file(GET_RUNTIME_DEPENDENCIES) cannot be used here: before CMake 3.27 it
 # looks for a PE file's DLLs by their lowercased names, and misses Qt6Core.dll
 # on a Linux file system.
-set(zd_dll_dirs)
-foreach(word ${CMAKE_CROSSCOMPILING_EMULATOR})
-    if(prev STREQUAL "--dll-dir")
-        list(APPEND zd_dll_dirs ${word})
-    endif()
-    set(prev ${word})
-endforeach()
 find_program(ZD_OBJDUMP NAMES x86_64-w64-mingw32-objdump REQUIRED)
 install(CODE "set(ZD_OBJDUMP \"${ZD_OBJDUMP}\")
 set(ZD_STRIP \"${CMAKE_STRIP}\")

@@ -11,11 +11,13 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// What a screen reader needs of the windows beyond Qt's own accessibility on
-// Linux (Qt 6.4, AT-SPI): each call gives one control an accessible interface
-// of its own. None of them changes what a sighted player sees. Call each right
-// after the control is made; what a hook runs as the control changes reports
-// its errors to `faults`.
+// What a screen reader needs of the windows beyond Qt 6.4's own
+// accessibility: each call gives one control an accessible interface of its
+// own, on every platform (what is needed was found with Orca, over Linux's
+// AT-SPI bridge; Windows' UI Automation bridge reads the same interfaces).
+// None of them changes what a sighted player sees. Call each right after the
+// control is made; what a hook runs as the control changes reports its errors
+// to `faults`.
 namespace accessibility {
 
 // A list-only combo box: its current entry is its text, so the screen reader

@@ -82,7 +82,21 @@ void Game::answer() {
         right();
         return;
     }
+    wrong();
+}
 
+void Game::right() {
+    ++m_state.solved;
+    showProgress();
+    m_view.setClockEnabled(false);
+    m_sound.SoundCue(QStringLiteral("bell.wav"));
+    message(QStringLiteral("that is correct"), QStringLiteral("correct"));
+    nextWord();
+}
+
+// A wrong answer uses up one of the word's tries; the last one shows the
+// word and moves on to the next.
+void Game::wrong() {
     m_sound.SoundCue(QStringLiteral("wrong.wav"));
     m_view.setClockEnabled(false);
     --m_state.chances;
@@ -106,15 +120,6 @@ void Game::answer() {
                 QStringLiteral("wrong"));
         nextWord();
     }
-}
-
-void Game::right() {
-    ++m_state.solved;
-    showProgress();
-    m_view.setClockEnabled(false);
-    m_sound.SoundCue(QStringLiteral("bell.wav"));
-    message(QStringLiteral("that is correct"), QStringLiteral("correct"));
-    nextWord();
 }
 
 // How a turn ends once its word is done with, accepted or missed: the clock

@@ -36,6 +36,7 @@ public:
 
 private:
     void right();
+    void wrong();
     void nextWord();
     void correctCheck();
     void calculate();

@@ -75,4 +75,16 @@ std::optional<std::int16_t> secondsFor(int position) {
     return timeRows[static_cast<std::size_t>(position)].seconds;
 }
 
+int longestWord() {
+    return firstLength + categoryRows - 1;
+}
+
+int largestGoal() {
+    return *goalFor(numberRows - 1);
+}
+
+int longestSeconds() {
+    return timeRows.back().seconds;
+}
+
 } // namespace options

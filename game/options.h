@@ -21,4 +21,11 @@ std::optional<QString> categoryFile(int position);
 std::optional<std::uint8_t> goalFor(int position);
 std::optional<std::int16_t> secondsFor(int position);
 
+// The largest values of the tables, for a window that must hold any of them
+// whole: the length of the words of the last category, the largest number of
+// words and the longest time limit in seconds.
+int longestWord();
+int largestGoal();
+int longestSeconds();
+
 } // namespace options

@@ -30,7 +30,7 @@ struct Session {
     FakeFaults ownFaults;
     Faults& faults;
     Declarations state{lists.path(), steppingClock(), "UTF-8"};
-    Form2 window{play, faults};
+    Form2 window{faults};
     form1 options{state.random(), [this](int l, int n, int t) { return play.start(l, n, t); },
                   messages, faults};
     Game play{state, window, options, messages, sound};
@@ -38,6 +38,7 @@ struct Session {
     explicit Session(const QByteArray& list = "stop\n", Faults* given = nullptr)
         : lists(list)
         , faults(given ? *given : ownFaults) {
+        window.forwardTo(play);
         options.show();
         options.activateWindow();
         if (!QTest::qWaitForWindowActive(&options))

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void lookups_data();
     void lookups();
     void positionWithoutRowKeepsField();
+    void largestValuesAreTheLastRows();
 };
 
 void TestOptions::entryTexts() {
@@ -68,6 +69,19 @@ void TestOptions::positionWithoutRowKeepsField() {
     QCOMPARE(d.listFile, QString("10.dat"));
     QCOMPARE(int(d.goal), 50);
     QCOMPARE(int(d.timeLeft), 300);
+}
+
+// The game window is made to hold the largest values whole: they must be
+// those of the tables' last rows, whatever rows are added.
+void TestOptions::largestValuesAreTheLastRows() {
+    const auto last = [](const QStringList& entries) { return int(entries.size()) - 1; };
+    QCOMPARE(options::categoryFile(last(options::categoryEntries())),
+             QStringLiteral("%1.dat").arg(options::longestWord()));
+    QCOMPARE(int(*options::goalFor(last(options::numberEntries()))), options::largestGoal());
+    QCOMPARE(int(*options::secondsFor(last(options::timeEntries()))), options::longestSeconds());
+    QCOMPARE(options::longestWord(), 10);
+    QCOMPARE(options::largestGoal(), 50);
+    QCOMPARE(options::longestSeconds(), 300);
 }
 
 QTEST_GUILESS_MAIN(TestOptions)

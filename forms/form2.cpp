@@ -7,6 +7,7 @@
 #include "faults.h"
 #include "fittext.h"
 #include "layout.h"
+#include "options.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,11 +16,9 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
-
-// The longest words of any list, those of the "10 letters" category.
-constexpr int longestWord = 10;
 
 QString progressText(int timeLeft, int solved, int goal) {
     return QStringLiteral("Time left %1:%2    Solved %3 of %4")
@@ -31,9 +30,8 @@ QString progressText(int timeLeft, int solved, int goal) {
 
 } // namespace
 
-Form2::Form2(Game& game, Faults& faults)
-    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_game(game) {
+Form2::Form2(Faults& faults)
+    : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form2"));
     accessibility::mainWindow(this);
     setWindowTitle(QStringLiteral("Game In progress"));
@@ -84,13 +82,27 @@ Form2::Form2(Game& game, Faults& faults)
     tmrTime->setInterval(1000);
     connectGuarded(faults, tmrTime, &QTimer::timeout, this, [this] { tmrTime_Timer(); });
 
-    fitToText(faults, this, twipsSize(4680, 3195),
-              {.widest = {{lblProgress, progressText(300, 50, 50)}},
-               .letters = {{txtScrambled, longestWord}, {txtAnswer, longestWord}}});
+    fitToText(
+        faults, this, twipsSize(4680, 3195),
+        {.widest = {{lblProgress, progressText(options::longestSeconds(), options::largestGoal(),
+                                               options::largestGoal())}},
+         .letters = {{txtScrambled, options::longestWord()}, {txtAnswer, options::longestWord()}}});
+}
+
+void Form2::forwardTo(Game& game) {
+    m_game = &game;
+}
+
+// (An event before forwardTo would be a fault of the program's wiring: the
+// guard of the handler reports it.)
+Game& Form2::game() const {
+    if (!m_game)
+        throw std::logic_error("the game window got an event before it was given its game");
+    return *m_game;
 }
 
 void Form2::cmdAnswer_Click() {
-    m_game.answer();
+    game().answer();
 }
 
 void Form2::tmrTime_Timer() {
@@ -98,13 +110,13 @@ void Form2::tmrTime_Timer() {
     // the clock ticks whole seconds again.
     if (tmrTime->interval() != 1000)
         tmrTime->setInterval(1000);
-    m_game.tick();
+    game().tick();
 }
 
 bool Form2::txtScrambled_KeyDown(int keyCode, Qt::KeyboardModifiers) {
     // The modifiers are not looked at: Shift, Ctrl or Alt with a letter still
     // gives the lowercase letter.
-    return m_game.scrambledKeyDown(keyCode);
+    return game().scrambledKeyDown(keyCode);
 }
 
 QLineEdit* Form2::box(Box b) const {

@@ -18,10 +18,18 @@ class QPushButton;
 // the one-second clock. It presents the game and forwards the player's events
 // to it; the rules are in Game. It cannot be closed by the player: only the
 // end of a game hides it.
+//
+// The window is made first, knowing no game; the game is then made on it,
+// and forwardTo ties the window's events to that game. Until then the window
+// is never shown and its clock never runs, so no event of the player's can
+// come.
 class Form2 : public QDialog, public GameView {
     Q_OBJECT
 public:
-    Form2(Game& game, Faults& faults);
+    explicit Form2(Faults& faults);
+
+    // The game this window's events go to, from now on.
+    void forwardTo(Game& game);
 
     QString text(Box box) const override;
     void setText(Box box, const QString& text) override;
@@ -48,7 +56,9 @@ private:
     QLineEdit* box(Box b) const;
     void fitScrambledWord();
 
-    Game& m_game;
+    Game& game() const;
+
+    Game* m_game = nullptr;
 
     QLabel* lblWord;
     QLineEdit* txtScrambled;

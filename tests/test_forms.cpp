@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TestWindows : public QObject {
+class TestForms : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void listsFilledInTableOrder();
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void closingOptionsEndsProgram();
 };
 
-void TestWindows::listsFilledInTableOrder() {
+void TestForms::listsFilledInTableOrder() {
     Session s;
     const auto items = [](QComboBox* c) {
         QStringList texts;
@@ -54,7 +54,7 @@ void TestWindows::listsFilledInTableOrder() {
     QCOMPARE(s.options.windowTitle(), QString("set options"));
 }
 
-void TestWindows::tabOrder() {
+void TestForms::tabOrder() {
     Session s;
     QCOMPARE(QApplication::focusWidget(), s.list("cmbLength"));
     QStringList order;
@@ -65,7 +65,7 @@ void TestWindows::tabOrder() {
     QCOMPARE(order, QStringList({"cmbNumber", "CmbTime", "cmdStart", "cmbLength"}));
 }
 
-void TestWindows::enterStartsDefaultGame_data() {
+void TestForms::enterStartsDefaultGame_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("length list") << "cmbLength";
     QTest::newRow("number list") << "cmbNumber";
@@ -73,7 +73,7 @@ void TestWindows::enterStartsDefaultGame_data() {
     QTest::newRow("start button") << "cmdStart";
 }
 
-void TestWindows::enterStartsDefaultGame() {
+void TestForms::enterStartsDefaultGame() {
     QFETCH(QString, control);
     Session s;
     s.options.findChild<QWidget*>(control)->setFocus();
@@ -90,13 +90,13 @@ void TestWindows::enterStartsDefaultGame() {
     QCOMPARE(QApplication::focusWidget(), s.box("txtScrambled"));
 }
 
-void TestWindows::enterAnswers_data() {
+void TestForms::enterAnswers_data() {
     QTest::addColumn<QString>("box");
     QTest::newRow("scrambled box") << "txtScrambled";
     QTest::newRow("answer box") << "txtAnswer";
 }
 
-void TestWindows::enterAnswers() {
+void TestForms::enterAnswers() {
     QFETCH(QString, box);
     Session s;
     QVERIFY(s.startWithEnter());
@@ -108,7 +108,7 @@ void TestWindows::enterAnswers() {
     QCOMPARE(s.messages.shown[0].text, QString("Sorry.  that's wrong.  You have 2chances left."));
 }
 
-void TestWindows::letterKeys_data() {
+void TestForms::letterKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("answer"); // what the answer box then holds
@@ -121,7 +121,7 @@ void TestWindows::letterKeys_data() {
     QTest::newRow("comma") << int(Qt::Key_Comma) << int(Qt::NoModifier) << "keep";
 }
 
-void TestWindows::letterKeys() {
+void TestForms::letterKeys() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, answer);
@@ -145,7 +145,7 @@ void TestWindows::letterKeys() {
     }
 }
 
-void TestWindows::letterAfterClickingBack() {
+void TestForms::letterAfterClickingBack() {
     Session s;
     QVERIFY(s.startWithEnter());
     QVERIFY(QTest::qWaitForWindowActive(s.game()));
@@ -157,7 +157,7 @@ void TestWindows::letterAfterClickingBack() {
     QCOMPARE(s.box("txtAnswer")->text(), QString("q"));
 }
 
-void TestWindows::secondGameClearsBoxes() {
+void TestForms::secondGameClearsBoxes() {
     Session s;
     s.list("cmbNumber")->setCurrentIndex(2);
     s.list("CmbTime")->setCurrentIndex(3);
@@ -187,7 +187,7 @@ void TestWindows::secondGameClearsBoxes() {
 
 // A message must not reset the second that was running: resuming continues
 // it, and the tick after it is back to whole seconds.
-void TestWindows::pausedClockKeepsItsSecond() {
+void TestForms::pausedClockKeepsItsSecond() {
     Session s;
     QVERIFY(s.startWithEnter());
     QCOMPARE(s.clock()->interval(), 1000);
@@ -203,7 +203,7 @@ void TestWindows::pausedClockKeepsItsSecond() {
     QCOMPARE(s.clock()->interval(), 1000);
 }
 
-void TestWindows::windowsRefuseToClose() {
+void TestForms::windowsRefuseToClose() {
     Session s;
     QTest::keyClick(s.list("cmbLength"), Qt::Key_Escape);
     QVERIFY(s.options.isVisible());
@@ -219,7 +219,7 @@ void TestWindows::windowsRefuseToClose() {
     QVERIFY(!(s.options.windowFlags() & Qt::WindowMinMaxButtonsHint));
 }
 
-void TestWindows::markupShownLiterally() {
+void TestForms::markupShownLiterally() {
     Session s("<b>x</b>\n");
     QVERIFY(s.startWithEnter());
     QString shown = s.box("txtScrambled")->text();
@@ -229,7 +229,7 @@ void TestWindows::markupShownLiterally() {
     QCOMPARE(shown, word);
 }
 
-void TestWindows::closingOptionsEndsProgram() {
+void TestForms::closingOptionsEndsProgram() {
     Session s;
     QEventLoop loop;
     QTimer::singleShot(0, &s.options, [&] { s.options.close(); });
@@ -237,5 +237,5 @@ void TestWindows::closingOptionsEndsProgram() {
     QCOMPARE(loop.exec(), 0);
 }
 
-QTEST_MAIN(TestWindows)
-#include "test_windows.moc"
+QTEST_MAIN(TestForms)
+#include "test_forms.moc"
