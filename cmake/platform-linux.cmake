@@ -21,6 +21,10 @@ set(ZD_AUDIO_SYSTEM_LIBS ALSA::ALSA)
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 set(ZD_DESKTOP_COLOURS portal)
 set(ZD_DESKTOP_COLOURS_LIBS Qt6::DBus)
+# Messages modal to their own window, which the window manager keeps them
+# over; SDL2's sound service, loaded from the sound module beside the program.
+set(ZD_MESSAGES desktop)
+set(ZD_SOUND module)
 
 # Debian's layout for games, under any prefix: the command a player starts
 # in games/, the program itself and whatever else is architecture-dependent

@@ -18,6 +18,10 @@ set(ZD_AUDIO_SYSTEM none)
 set(ZD_AUDIO_SYSTEM_LIBS)
 set(ZD_DESKTOP_COLOURS none)
 set(ZD_DESKTOP_COLOURS_LIBS)
+# Messages modal to their own window, which the window manager keeps them
+# over; SDL2's sound service, loaded from the sound module beside the program.
+set(ZD_MESSAGES desktop)
+set(ZD_SOUND module)
 
 # One folder that holds the program and, beside it, what it needs.
 set(ZD_PROGRAM_DIR .)
