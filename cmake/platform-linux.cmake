@@ -21,8 +21,11 @@ set(ZD_AUDIO_SYSTEM_LIBS ALSA::ALSA)
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 set(ZD_DESKTOP_COLOURS portal)
 set(ZD_DESKTOP_COLOURS_LIBS Qt6::DBus)
-# Messages modal to their own window, which the window manager keeps them
-# over; SDL2's sound service, loaded from the sound module beside the program.
+# The window manager places the windows, and keeps each message over the
+# window it is modal to; SDL2's sound service is loaded from the sound
+# module beside the program.
+set(ZD_END_RUN desktop)
+set(ZD_PLACEMENT desktop)
 set(ZD_MESSAGES desktop)
 set(ZD_SOUND module)
 

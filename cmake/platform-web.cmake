@@ -14,6 +14,8 @@
 set(ZD_SYSTEM web)
 set(ZD_DESKTOP_COLOURS none)
 set(ZD_DESKTOP_COLOURS_LIBS)
+set(ZD_END_RUN web)
+set(ZD_PLACEMENT web)
 set(ZD_MESSAGES web)
 set(ZD_SOUND web)
 
@@ -44,4 +46,5 @@ endfunction()
 
 # zd_platform_install(): the page's folder and its zip.
 macro(zd_platform_install)
+    include(${PROJECT_SOURCE_DIR}/cmake/install-web.cmake)
 endmacro()

@@ -28,13 +28,14 @@ constexpr int pollMilliseconds = 10;
 
 // Whether the page is suspended already (a message's exec() is waiting):
 // asyncify holds one suspension at a time.
-EM_JS(int, zd_suspended, (), { return typeof Asyncify !== 'undefined' && Asyncify.currData ? 1 : 0; });
+EM_JS(int, zd_suspended, (),
+      { return typeof Asyncify != = 'undefined' && Asyncify.currData ? 1 : 0; });
 
 // Whether the browser lets the page play: its audio context runs once the
 // player has pressed a key or clicked.
 EM_JS(int, zd_audio_running, (), {
     const sdl = Module['SDL2'];
-    return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
+    return sdl && sdl.audioContext && sdl.audioContext.state == = 'running' ? 1 : 0;
 });
 
 // On the page's thread, between the page's own turns: Web Audio's callback
@@ -127,9 +128,9 @@ void WebSound::SoundCue(const QString& fileName) {
     const std::vector<std::uint8_t>* pcm = load(QDir(m_folder).filePath(fileName));
     if (!pcm || pcm->empty())
         return;
-    const auto giveUpAt =
-        Clock::now() + std::chrono::milliseconds(1000 * pcm->size() / cue::bytesPerSecond) +
-        cue::cueMargin;
+    const auto giveUpAt = Clock::now() +
+                          std::chrono::milliseconds(1000 * pcm->size() / cue::bytesPerSecond) +
+                          cue::cueMargin;
     m_line = Line{pcm->data(), pcm->size(), false, m_line.silence};
     m_playing = true;
     SDL_PauseAudioDevice(m_device, 0);
