@@ -19,6 +19,17 @@ set(ZD_PLACEMENT web)
 set(ZD_MESSAGES web)
 set(ZD_SOUND web)
 
+# The page's file system is reachable from the page (FS), so that a test can
+# make a list unreadable before the program starts.
+set(QT_WASM_EXTRA_EXPORTED_METHODS FS)
+
+# Debian's emcc runs node, which must find Debian's JavaScript modules (the
+# machine's node may not be Debian's), and python3, which must be Debian's:
+# every compile and link of the build runs so, whichever shell builds it.
+set(zd_emcc_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3)
+set(CMAKE_CXX_COMPILER_LAUNCHER ${zd_emcc_env})
+set(CMAKE_CXX_LINKER_LAUNCHER ${zd_emcc_env})
+
 # The page is one folder.
 set(ZD_PROGRAM_DIR .)
 
