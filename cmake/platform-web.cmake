@@ -30,6 +30,9 @@ set(zd_emcc_env ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs EMSDK_PYTHON
 set(CMAKE_CXX_COMPILER_LAUNCHER ${zd_emcc_env})
 set(CMAKE_CXX_LINKER_LAUNCHER ${zd_emcc_env})
 
+# The tests built for WebAssembly run under node (cmake/node-run).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/node-run)
+
 # The page is one folder.
 set(ZD_PROGRAM_DIR .)
 

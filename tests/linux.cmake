@@ -94,7 +94,7 @@ if(ZD_WEB_BUILD)
     foreach(case play badlist)
         zd_add_test(NAME web_${case} LABELS web
             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web_play.py ${case} ${zd_web_game}
-                    ${PROJECT_SOURCE_DIR}/lists)
+                    ${PROJECT_SOURCE_DIR}/lists ${PROJECT_SOURCE_DIR}/sounds)
     endforeach()
     set_tests_properties(web_play web_badlist PROPERTIES FIXTURES_REQUIRED web_game TIMEOUT 300)
 endif()

@@ -26,6 +26,32 @@ import zipfile
 import websocket
 
 
+# What every ScriptProcessorNode of the page (SDL2's Web Audio driver plays
+# through one) hands the audio output, counted after its own handler has
+# filled each buffer: the samples louder than silence, and the rate.
+RECORD_AUDIO = """
+window.__zdAudio = {rate: 0, loud: 0};
+const zdCreate = AudioContext.prototype.createScriptProcessor;
+AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = zdCreate.apply(this, args);
+    let handler = null;
+    Object.defineProperty(node, 'onaudioprocess', { configurable: true,
+        get() { return handler; },
+        set(f) {
+            handler = f;
+            node.addEventListener('audioprocess', e => {
+                f(e);
+                const out = e.outputBuffer;
+                window.__zdAudio.rate = out.sampleRate;
+                for (let c = 0; c < out.numberOfChannels; ++c)
+                    for (const v of out.getChannelData(c))
+                        if (Math.abs(v) > 1e-4) ++window.__zdAudio.loud;
+            });
+        } });
+    return node;
+};
+"""
+
 # Qt's highlight colour, the active window's title bar, as RGB bytes.
 TITLE_BAR = bytes((0x30, 0x8C, 0xC6))
 
@@ -47,25 +73,35 @@ def words(text):
 
 
 class Page:
-    """The page of `zip_path`, served and open in a headless Chromium.
-    `before_start` is JavaScript run before the program starts, with the
-    program's module as `module` (its file system as module.FS)."""
+    """The page of `zip_path` (or of a folder), served and open in a headless
+    Chromium. `before_start` is JavaScript run before the program starts,
+    with the program's module as `module` (its file system as module.FS).
+    With open=False the page is only served, and open() opens it."""
 
-    def __init__(self, zip_path, before_start=None, width=1024, height=900):
+    def __init__(self, zip_path, before_start=None, width=1024, height=900, open=True,
+                 record_audio=False):
         self.work = tempfile.mkdtemp(prefix="web-test-")
         self.chromium = None
         self.server = None
         try:
             self._start(zip_path, before_start, width, height)
+            if record_audio:
+                self.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_AUDIO)
+            if open:
+                self.open()
         except BaseException:
             self.close()
             raise
 
     def _start(self, zip_path, before_start, width, height):
-        with zipfile.ZipFile(zip_path) as z:
-            z.extractall(self.work)
-        (top,) = os.listdir(self.work)
-        handler = functools.partial(QuietHandler, directory=os.path.join(self.work, top))
+        if os.path.isdir(zip_path):
+            folder = zip_path
+        else:
+            with zipfile.ZipFile(zip_path) as z:
+                z.extractall(os.path.join(self.work, "page"))
+            (top,) = os.listdir(os.path.join(self.work, "page"))
+            folder = os.path.join(self.work, "page", top)
+        handler = functools.partial(QuietHandler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
@@ -95,6 +131,7 @@ class Page:
         self.ws = websocket.create_connection(tabs[0]["webSocketDebuggerUrl"], timeout=30)
         self.serial = 0
         self.exceptions = []
+        self.events = []
         self.loaded = False
         self.call("Runtime.enable")
         self.call("Page.enable")
@@ -109,7 +146,10 @@ class Page:
                         config.preRun = [function (module) { %s }];
                         this.__zdModuleConfig = config;
                     } });""" % before_start)
-        self.asked = time.monotonic()
+
+    def open(self):
+        """Asks for the page, and returns once it has loaded (its program
+        may still be starting)."""
         self.call("Page.navigate", url=self.url)
         while not self.loaded:
             self.call("Runtime.evaluate", expression="0")
@@ -124,6 +164,8 @@ class Page:
                 self.exceptions.append(message["params"]["exceptionDetails"])
             if message.get("method") == "Page.loadEventFired":
                 self.loaded = True
+            if message.get("method") == "Page.screencastFrame":
+                self.events.append(message)
             if message.get("id") == self.serial:
                 if "error" in message:
                     fail(f"{method}: {message['error']}")
@@ -243,6 +285,11 @@ class Page:
     def type(self, letters):
         for c in letters:
             self.key(c, "Key" + c.upper(), ord(c.upper()), c)
+
+    def audio(self):
+        """What the page's audio graph has played (with record_audio): the
+        sample rate and the number of samples that were not silence."""
+        return json.loads(self.eval("JSON.stringify(window.__zdAudio)"))
 
     def check_no_exceptions(self):
         if self.exceptions:

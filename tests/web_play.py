@@ -13,10 +13,14 @@ serves (web_lib.py), each case reading what the player sees:
   the farewell, and the page saying the game has ended.
 - badlist: the 4-letter list gone from the page's files before the program
   starts: Start Game reports it as on the desktop, and no game starts.
-Usage: web_play.py CASE ZIP LISTS   (LISTS: the source's lists folder)"""
+Every cue of the play case reaches the browser's audio output whole (read
+from the page's audio graph).
+Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
 
+import array
 import os
 import re
+import wave
 import sys
 import time
 
@@ -46,6 +50,27 @@ def scrambled(page, length, wordlist, seconds=10):
     return page.wait_for(f"a word of {length} letters of the list, scrambled", found, seconds)
 
 
+def loud_samples(path):
+    """The samples of a 16-bit WAV file that the page's audio output counts
+    as sound (over 1e-4 of full scale, as web_lib records it), and its rate."""
+    with wave.open(path) as w:
+        samples = array.array("h", w.readframes(w.getnframes()))
+        return sum(1 for v in samples if abs(v) >= 4) * w.getnchannels(), w.getframerate()
+
+
+def check_cues(page, sounds, cues):
+    """Every cue played reached the audio output whole: the page played as
+    many samples of sound as the cues hold, at its rate."""
+    played = page.audio()
+    expected = 0
+    for cue in cues:
+        loud, rate = loud_samples(os.path.join(sounds, cue))
+        expected += loud * played["rate"] / rate
+    if abs(played["loud"] - expected) > 0.02 * expected:
+        fail(f"the page played {played['loud']} samples of sound at {played['rate']} Hz; "
+             f"the cues {', '.join(cues)} hold {expected:.0f}")
+
+
 def made_of(word, letters):
     return sorted(word) == sorted(letters)
 
@@ -63,7 +88,7 @@ def message(page, title, text_pattern, seconds=15):
     return found
 
 
-def play(page, lists):
+def play(page, lists, sounds):
     page.wait_for_title("set options", 30)
     title = page.eval("document.title")
     icon = page.eval("document.querySelector('link[rel=icon]').href")
@@ -135,9 +160,10 @@ def play(page, lists):
     ended = page.eval("document.getElementById('ended').innerText")
     if "The game has ended." not in ended or "Play again" not in ended:
         fail(f"at the end the page says '{ended}'")
+    check_cues(page, sounds, ["wrong.wav"] * 3 + ["bell.wav"] * 5 + ["win.wav", "timeup.wav"])
 
 
-def badlist(page, lists):
+def badlist(page, lists, sounds):
     page.wait_for_title("set options", 30)
     page.enter()
     message(page, "Word list",
@@ -152,12 +178,12 @@ CASES = {"play": (play, None),
          "badlist": (badlist, "module.FS.unlink('/lists/4.dat');")}
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[1] not in CASES:
-        fail(f"usage: {sys.argv[0]} {'|'.join(CASES)} ZIP LISTS")
+    if len(sys.argv) != 5 or sys.argv[1] not in CASES:
+        fail(f"usage: {sys.argv[0]} {'|'.join(CASES)} ZIP LISTS SOUNDS")
     run, before_start = CASES[sys.argv[1]]
-    page = Page(sys.argv[2], before_start)
+    page = Page(sys.argv[2], before_start, record_audio=True)
     try:
-        run(page, sys.argv[3])
+        run(page, sys.argv[3], sys.argv[4])
         page.check_no_exceptions()
     finally:
         page.close()
