@@ -6,6 +6,6 @@
 
 #include "websound.h"
 
-std::unique_ptr<SoundService> platformSound(Faults&, const QString& soundsFolder) {
-    return std::make_unique<WebSound>(soundsFolder);
+std::unique_ptr<SoundService> platformSound(Faults& faults, const QString& soundsFolder) {
+    return std::make_unique<WebSound>(faults, soundsFolder);
 }

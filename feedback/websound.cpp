@@ -4,6 +4,7 @@
 #include "websound.h"
 
 #include "cue.h"
+#include "faults.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,15 +29,19 @@ constexpr int pollMilliseconds = 10;
 
 // Whether the page is suspended already (a message's exec() is waiting):
 // asyncify holds one suspension at a time.
-EM_JS(int, zd_suspended, (),
-      { return typeof Asyncify != = 'undefined' && Asyncify.currData ? 1 : 0; });
+// (JavaScript, which clang-format would take for C++)
+// clang-format off
+EM_JS(int, zd_suspended, (), {
+    return typeof Asyncify !== 'undefined' && Asyncify.currData ? 1 : 0;
+});
 
 // Whether the browser lets the page play: its audio context runs once the
 // player has pressed a key or clicked.
 EM_JS(int, zd_audio_running, (), {
     const sdl = Module['SDL2'];
-    return sdl && sdl.audioContext && sdl.audioContext.state == = 'running' ? 1 : 0;
+    return sdl && sdl.audioContext && sdl.audioContext.state === 'running' ? 1 : 0;
 });
+// clang-format on
 
 // On the page's thread, between the page's own turns: Web Audio's callback
 // asks SDL for the next buffer, and SDL asks this.
@@ -75,11 +80,12 @@ bool isInput(QEvent::Type type) {
 
 } // namespace
 
-WebSound::WebSound(QString soundsFolder)
+WebSound::WebSound(Faults& faults, QString soundsFolder)
     : m_folder(std::move(soundsFolder)) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetMainReady();
-    QCoreApplication::instance()->installEventFilter(this);
+    filterGuarded(faults, QCoreApplication::instance(),
+                  [this](QObject* watched, QEvent* event) { return filter(watched, event); });
 }
 
 WebSound::~WebSound() {
@@ -148,7 +154,7 @@ void WebSound::SoundCue(const QString& fileName) {
             QCoreApplication::postEvent(receiver, new QTimerEvent(id));
 }
 
-bool WebSound::eventFilter(QObject* watched, QEvent* event) {
+bool WebSound::filter(QObject* watched, QEvent* event) {
     if (!m_playing)
         return false;
     if (event->type() == QEvent::Timer) {

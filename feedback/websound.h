@@ -5,6 +5,9 @@
 
 #include "feedback.h"
 
+class Faults;
+
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,17 +36,17 @@
 // them late. Browsers start a page's audio only after the player's first key
 // or click; until then, and wherever the page is already suspended in a
 // message (asyncify has one level), a cue is silence at once.
-class WebSound : public QObject, public SoundService {
+class WebSound : public SoundService {
 public:
-    explicit WebSound(QString soundsFolder);
+    // What its filter of the application's events runs reports its errors to
+    // `faults`.
+    WebSound(Faults& faults, QString soundsFolder);
     ~WebSound() override;
     WebSound(const WebSound&) = delete;
     WebSound& operator=(const WebSound&) = delete;
 
     void SoundCue(const QString& fileName) override;
     void prepare() override;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What SDL's callback plays from; the page has one thread, so it needs
     // no lock.
@@ -55,6 +58,7 @@ public:
     };
 
 private:
+    bool filter(QObject* watched, QEvent* event);
     bool ready();
     const std::vector<std::uint8_t>* load(const QString& path);
 

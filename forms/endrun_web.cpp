@@ -15,8 +15,11 @@
 
 namespace {
 
-EM_JS(void, zd_tell_page_ended, (),
-      { window.dispatchEvent(new CustomEvent('zembra-dazod-ended')); });
+// clang-format off
+EM_JS(void, zd_tell_page_ended, (), {
+    window.dispatchEvent(new CustomEvent('zembra-dazod-ended'));
+});
+// clang-format on
 
 } // namespace
 
