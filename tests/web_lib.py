@@ -194,14 +194,20 @@ class Page:
         titles), and all the text on its canvas as tesseract reads it, in
         one line."""
         path = self.screenshot()
-        # Read twice: as it is, scattered, and larger in grey as a page, which
-        # takes the text inside a focus frame too.
-        larger = os.path.join(self.work, "larger.png")
-        subprocess.run(["convert", path, "-colorspace", "Gray", "-resize", "200%", larger],
-                       check=True)
-        text = " ".join(subprocess.run(["tesseract", image, "-", "--psm", psm],
-                                       capture_output=True, text=True, check=True).stdout
-                        for image, psm in ((path, "11"), (larger, "3")))
+        # Read three ways: as it is, scattered; larger in grey as a page,
+        # which takes the text inside a focus frame too; larger still,
+        # scattered. Each misreads a letter now and then where another does
+        # not.
+        text = []
+        for scale, psm in (("100%", "11"), ("200%", "3"), ("300%", "11")):
+            image = path
+            if scale != "100%":
+                image = os.path.join(self.work, f"screen-{scale[:-1]}.png")
+                subprocess.run(["convert", path, "-colorspace", "Gray", "-resize", scale, image],
+                               check=True)
+            text.append(subprocess.run(["tesseract", image, "-", "--psm", psm],
+                                       capture_output=True, text=True, check=True).stdout)
+        text = " ".join(text)
         return self.titles(path), words(text)
 
     def titles(self, path):
