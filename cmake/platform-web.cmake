@@ -33,15 +33,6 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${zd_emcc_env})
 # The tests built for WebAssembly run under node (cmake/node-run).
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/node-run)
 
-# Errors are caught in our own code as on the desktop (the guard of every
-# handler, the tests' checks of what throws): Qt links every program with
-# exception catching off, which would make any throw end the page. Qt's own
-# code is built without catching: an exception only passes through it.
-add_compile_options("SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
-get_target_property(zd_qt_link Qt6::Platform INTERFACE_LINK_OPTIONS)
-list(TRANSFORM zd_qt_link REPLACE "DISABLE_EXCEPTION_CATCHING=1" "DISABLE_EXCEPTION_CATCHING=0")
-set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${zd_qt_link}")
-
 # The page is one folder.
 set(ZD_PROGRAM_DIR .)
 
