@@ -6,7 +6,7 @@
 # Included from bench/CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(zd_floor ${PROJECT_BINARY_DIR}/bench-floor)
-qt_add_executable(web-floor web_floor.cpp)
+qt_add_executable(web-floor web_floor.cpp floorwindow.h)
 target_link_libraries(web-floor PRIVATE Qt6::Widgets)
 set_target_properties(web-floor PROPERTIES OUTPUT_NAME zembra-dazod RUNTIME_OUTPUT_DIRECTORY ${zd_floor})
 zd_warnings(web-floor)

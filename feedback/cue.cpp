@@ -3,9 +3,21 @@
 
 #include "cue.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace cue {
+
+void fillBuffer(std::uint8_t* stream, int length, const std::uint8_t*& playing, std::size_t& left,
+                std::uint8_t silence) {
+    const std::size_t n = std::min(std::size_t(length), left);
+    if (n > 0) {
+        std::memcpy(stream, playing, n);
+        playing += n;
+        left -= n;
+    }
+    std::memset(stream + n, silence, std::size_t(length) - n);
+}
 
 std::optional<std::vector<std::uint8_t>> load(const std::string& path) {
     SDL_AudioSpec spec{};

@@ -34,6 +34,11 @@ constexpr int bytesPerSecond =
 // starts late.
 constexpr auto cueMargin = 200ms;
 
+// Fills a device buffer of `length` bytes with what is left of the cue
+// playing (which it moves on past what it takes), and silence after it.
+void fillBuffer(std::uint8_t* stream, int length, const std::uint8_t*& playing, std::size_t& left,
+                std::uint8_t silence);
+
 // The WAV file decoded and converted to the device format; none for a file
 // that is missing or no WAV file SDL reads.
 std::optional<std::vector<std::uint8_t>> load(const std::string& path);

@@ -78,13 +78,7 @@ void fill(void* userdata, std::uint8_t* stream, int length) noexcept {
         std::lock_guard lock(line.mutex);
         ++line.buffers;
         const bool ended = line.playing && line.left == 0 && ++line.after >= line.lead;
-        const std::size_t n = std::min(std::size_t(length), line.left);
-        if (n > 0) {
-            std::memcpy(stream, line.playing, n);
-            line.playing += n;
-            line.left -= n;
-        }
-        std::memset(stream + n, line.silence, std::size_t(length) - n);
+        cue::fillBuffer(stream, length, line.playing, line.left, line.silence);
         if (ended)
             line.ended = true;
         line.taken.notify_one();

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace {
 
@@ -48,13 +47,7 @@ EM_JS(int, zd_audio_running, (), {
 void fill(void* userdata, std::uint8_t* stream, int length) {
     auto& line = *static_cast<WebSound::Line*>(userdata);
     const bool ended = line.playing && line.left == 0;
-    const std::size_t n = std::min(std::size_t(length), line.left);
-    if (n > 0) {
-        std::memcpy(stream, line.playing, n);
-        line.playing += n;
-        line.left -= n;
-    }
-    std::memset(stream + n, line.silence, std::size_t(length) - n);
+    cue::fillBuffer(stream, length, line.playing, line.left, line.silence);
     if (ended)
         line.ended = true;
 }

@@ -18,6 +18,7 @@ from the page's audio graph).
 Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
 
 import array
+import itertools
 import os
 import re
 import wave
@@ -33,19 +34,25 @@ def list_words(lists, length):
         return [w.strip() for w in f if w.strip()]
 
 
+# Letters tesseract reads as others in the game's font: each reading of a
+# word is tried with every letter of these read either way.
+MISREAD = {"g": "gq", "q": "qg", "I": "l"}
+
+
 def scrambled(page, length, wordlist, seconds=10):
     """The scrambled word the game window shows, a lone run of `length`
-    lowercase letters (an I there is tesseract's reading of an l), and a word
-    of `wordlist` made of its letters: None, where it shows no such word."""
+    lowercase letters, and a word of `wordlist` made of its letters: each
+    reading of the screen is tried as it is and with the letters tesseract
+    misreads (MISREAD) read either way."""
     by_letters = {}
     for w in wordlist:
         by_letters.setdefault("".join(sorted(w)), w)
 
     def found(_, text):
-        alone = re.findall(f"(?<![A-Za-z']){'[a-zI]' * length}(?![A-Za-z'])", text)
-        for letters in (a.replace("I", "l") for a in alone):
-            if "".join(sorted(letters)) in by_letters:
-                return letters, by_letters["".join(sorted(letters))]
+        for reading in re.findall(f"(?<![A-Za-z']){'[a-zI]' * length}(?![A-Za-z'])", text):
+            for letters in map("".join, itertools.product(*(MISREAD.get(c, c) for c in reading))):
+                if "".join(sorted(letters)) in by_letters:
+                    return letters, by_letters["".join(sorted(letters))]
         return None
     return page.wait_for(f"a word of {length} letters of the list, scrambled", found, seconds)
 
@@ -120,8 +127,9 @@ def play(page, lists, sounds):
         message(page, title, text)
     page.type("qqqqq")
     page.enter()
-    shown = message(page, "wrong", r"Sorry\. that's wrong\. The correct anser is ([a-z]+)")
-    if not made_of(shown.group(1), letters):
+    shown = message(page, "wrong", r"Sorry\. that's wrong\. The correct anser is ([a-zI]+)")
+    if not any(made_of("".join(w), letters)
+               for w in itertools.product(*(MISREAD.get(c, c) for c in shown.group(1)))):
         fail(f"the word shown, '{shown.group(1)}', is not made of '{letters}'")
 
     for _ in range(5):
