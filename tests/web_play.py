@@ -4,7 +4,7 @@
 """The game in Chromium, played with the keyboard from the page a web host
 serves (web_lib.py), each case reading what the player sees:
 - play: the page (title, icon, how to play, the note on sound); the options
-  window; 5 letters and 2 minutes chosen and Enter starting the game; the scrambled word
+  window; 5 letters and 3 minutes chosen and Enter starting the game; the scrambled word
   five letters that a word of the 5-letter list is made of; three wrong
   answers, each with its box ("wrong", "Wrong", "wrong") and the third
   showing the word, made of the letters shown; five right answers to the win
@@ -112,11 +112,13 @@ def play(page, lists, sounds):
     page.wait_for_text("5 letters")
     page.tab()
     page.tab()
-    for _ in range(3):  # 30 Seconds to 2 Minutes, the time for a whole game read by OCR
+    # 30 Seconds to 3 Minutes: time enough to read a whole game by OCR on a
+    # machine busy with other suites.
+    for _ in range(5):
         page.down()
     page.enter()
     page.wait_for_title("Game In progress")
-    page.wait_for_text(r"Time left (2:00|1:5[0-9])")
+    page.wait_for_text(r"Time left (3:00|2:5[0-9])")
     five = list_words(lists, 5)
     letters, _ = scrambled(page, 5, five)
 
@@ -146,9 +148,9 @@ def play(page, lists, sounds):
     # The choices are kept (read off the lists that have no focus frame).
     page.tab()
     page.wait_for_text("5 letters")
-    page.wait_for_text("2 Minutes")
+    page.wait_for_text("3 Minutes")
     page.tab()
-    for _ in range(3):
+    for _ in range(5):
         page.up()
     page.enter()
     page.wait_for_title("Game In progress")
