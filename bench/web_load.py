@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+# (no __pycache__ left in the source tree)
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 from web_lib import TITLE_BAR, Page, fail  # noqa: E402
 

@@ -25,6 +25,8 @@ import wave
 import sys
 import time
 
+# (no __pycache__ left in the source tree)
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from web_lib import Page, bare, fail  # noqa: E402
 
