@@ -59,13 +59,22 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/windows-dlls.cmake)
 # source of each is.
 set(zd_licenses ${ZD_PROGRAM_DIR}/licenses)
 set(sdk_licenses ${ZD_WINDOWS_SDK}/licenses)
-# zd_license(FOLDER FILE [NAME]): FILE as licenses/FOLDER/NAME.
+# zd_license(FOLDER FILE [NAME]): FILE as licenses/FOLDER/NAME, with the
+# CRLF line ends of a Windows text file (older Windows editors show a file
+# of bare line feeds as one line). The copy is made as CMake configures,
+# and again whenever FILE changes.
 function(zd_license folder file)
     set(name ${ARGN})
     if(NOT name)
         get_filename_component(name ${file} NAME)
     endif()
-    install(FILES ${file} DESTINATION ${zd_licenses}/${folder} RENAME ${name})
+    set(copy ${PROJECT_BINARY_DIR}/windows-package/licenses/${folder}/${name})
+    file(READ ${file} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${copy} "${text}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    install(FILES ${copy} DESTINATION ${zd_licenses}/${folder})
 endfunction()
 zd_license(zembra-dazod ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 # (a link in the source tree to lists/SCOWL-COPYRIGHT: the file itself)

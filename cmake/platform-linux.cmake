@@ -13,7 +13,8 @@ add_link_options(LINKER:-z,relro LINKER:-z,now)
 # The files of each room that are the platform's own: the process's hooks
 # (signals, the display's platforms), the sound cards beneath SDL (ALSA's),
 # the desktop's dark style and high contrast (from its portal on the
-# session bus) and the tests' fixtures.
+# session bus), a window's fixed frame (the window manager's, nothing of
+# ours) and the tests' fixtures.
 set(ZD_SYSTEM posix)
 find_package(ALSA REQUIRED)
 set(ZD_AUDIO_SYSTEM alsa)
@@ -21,6 +22,7 @@ set(ZD_AUDIO_SYSTEM_LIBS ALSA::ALSA)
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 set(ZD_DESKTOP_COLOURS portal)
 set(ZD_DESKTOP_COLOURS_LIBS Qt6::DBus)
+set(ZD_FIXED_FRAME none)
 # The window manager places the windows, and keeps each message over the
 # window it is modal to; SDL2's sound service is loaded from the sound
 # module beside the program.

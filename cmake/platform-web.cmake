@@ -14,6 +14,8 @@
 set(ZD_SYSTEM web)
 set(ZD_DESKTOP_COLOURS none)
 set(ZD_DESKTOP_COLOURS_LIBS)
+# (Qt's wasm platform draws the frames itself)
+set(ZD_FIXED_FRAME none)
 set(ZD_END_RUN web)
 set(ZD_PLACEMENT web)
 set(ZD_MESSAGES web)

@@ -11,13 +11,14 @@ add_link_options(LINKER:--no-insert-timestamp)
 
 # The files of each room that are the platform's own: the process's hooks
 # (the session's end, WM_CLOSE from outside), the audio beneath SDL
-# (WASAPI, nothing of ours), the desktop's colours (Qt's own) and the tests'
-# fixtures.
+# (WASAPI, nothing of ours), the desktop's colours (Qt's own), a window's
+# fixed frame (a dialog's, without sizing edges) and the tests' fixtures.
 set(ZD_SYSTEM windows)
 set(ZD_AUDIO_SYSTEM none)
 set(ZD_AUDIO_SYSTEM_LIBS)
 set(ZD_DESKTOP_COLOURS none)
 set(ZD_DESKTOP_COLOURS_LIBS)
+set(ZD_FIXED_FRAME windows)
 # The window manager places the windows, and keeps each message over the
 # window it is modal to; SDL2's sound service is loaded from the sound
 # module beside the program.
@@ -28,6 +29,9 @@ set(ZD_SOUND module)
 
 # One folder that holds the program and, beside it, what it needs.
 set(ZD_PROGRAM_DIR .)
+# The copyright line of the program's version information, of the
+# installer's and of the licences' README, in one wording.
+set(ZD_COPYRIGHT "Copyright 2026 The Zembra Dazod developers")
 
 # zd_platform_program(TARGET): a program of the desktop, which opens no
 # console window, with the game's icon (the one Explorer and the Start menu

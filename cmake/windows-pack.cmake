@@ -8,11 +8,13 @@
 # one mode, and zips it into OUT: the names in one sorted order, with no
 # folder entries and no extra fields (times in UTC, no owners), so that
 # nothing of the machine, the user, the umask or the time zone gets in.
-# MODE=setup makes the installer OUT of STAGE with makensis from NSI: the
-# files' list, their times and makensis's own output are all fixed, and its
-# stub carries the time it was built, the same for every installer.
+# MODE=setup makes the installer OUT of STAGE with makensis from NSI, with
+# the side picture PICTURE: the files' list, their times (the picture's too)
+# and makensis's own output are all fixed, and its stub carries the time it
+# was built, the same for every installer.
 # Usage: cmake -DMODE=zip|setup -DBUILD_DIR=... -DSTAGE=... -DEPOCH=...
-#        -DVERSION=... -DOUT=... [-DZIP=... [-DNO_STRIP=ON]] [-DMAKENSIS=... -DNSI=... -DICON=...]
+#        -DVERSION=... -DOUT=... [-DZIP=... [-DNO_STRIP=ON]]
+#        [-DMAKENSIS=... -DNSI=... -DICON=... -DPICTURE=... -DCOPYRIGHT=...]
 #        -P windows-pack.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT EPOCH)
@@ -82,6 +84,14 @@ elseif(MODE STREQUAL "setup")
     if(NOT EXISTS ${ICON})
         message(FATAL_ERROR "No icon ${ICON} for the installer")
     endif()
+    if(NOT EXISTS ${PICTURE})
+        message(FATAL_ERROR "No side picture ${PICTURE} for the installer")
+    endif()
+    # The installer keeps the time of each file it holds, the picture's too:
+    # a copy of it gets the source's.
+    set(picture ${parent}/setup-picture.bmp)
+    file(COPY_FILE ${PICTURE} ${picture})
+    execute_process(COMMAND touch -d @${EPOCH} ${picture} COMMAND_ERROR_IS_FATAL ANY)
     zd_listing(files dirs)
     # Each folder is made where its first file goes; the uninstaller removes
     # the files by name and then the folders, the deepest first, each only
@@ -122,7 +132,8 @@ elseif(MODE STREQUAL "setup")
         COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${EPOCH} TZ=UTC0
                 ${MAKENSIS} -V2 -NOCD -INPUTCHARSET UTF8
                 -DVERSION=${VERSION} -DVERSION4=${VERSION}.0 -DSTAGE=${STAGE}
-                -DICON=${ICON} -DSIZE_KB=${kilobytes}
+                -DICON=${ICON} -DPICTURE=${picture} -DCOPYRIGHT=${COPYRIGHT}
+                -DSIZE_KB=${kilobytes}
                 -DFILES=${parent}/setup-files.nsh -DUNFILES=${parent}/setup-unfiles.nsh
                 -DOUTFILE=${OUT}.new ${NSI}
         COMMAND_ERROR_IS_FATAL ANY)

@@ -10,9 +10,10 @@
 # made, and no more: a word list the player added stays, with its folder.
 #
 # Given with -D: VERSION (the project's), VERSION4 (as Windows' four
-# numbers), STAGE (the folder to install), ICON, SIZE_KB, FILES and UNFILES
-# (include files that install and remove the folder's files, made from its
-# listing), OUTFILE.
+# numbers), STAGE (the folder to install), ICON, PICTURE (the finish page's
+# side picture, 164x314 pixels), COPYRIGHT (the program's copyright line),
+# SIZE_KB, FILES and UNFILES (include files that install and remove the
+# folder's files, made from its listing), OUTFILE.
 
 Unicode true
 Target amd64-unicode
@@ -46,6 +47,7 @@ BrandingText "${NAME} ${VERSION}"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${PICTURE}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zembra-dazod.exe"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -61,7 +63,7 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${NAME} ${VERSION} setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright ${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
 Function .onInit
   !insertmacro MULTIUSER_INIT

@@ -4,6 +4,7 @@
 #include "fixedsize.h"
 
 #include "faults.h"
+#include "fixedframe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -162,10 +163,12 @@ protected:
 } // namespace
 
 void keepFixedSize(Faults& faults, QWidget* window, QSize size) {
-    if (auto* kept = StaysAtSize::of(window))
+    if (auto* kept = StaysAtSize::of(window)) {
         kept->hold(size);
-    else
-        new StaysAtSize(faults, window, size, true);
+        return;
+    }
+    fixFrame(window);
+    new StaysAtSize(faults, window, size, true);
 }
 
 void keepMessageBoxesAtSize(Faults& faults, QCoreApplication& app) {

@@ -17,6 +17,7 @@ class QWidget;
 // shows itself again. Called again, it gives the window its new size.
 //
 // Under X11 the window manager is told the size is fixed and offers neither.
+// On Windows the window gets a frame without sizing edges (fixFrame).
 // Under Wayland the window only gets a minimum size. A compositor may send
 // the maximised state to any window, and weston ends a client whose next
 // frame does not fill the maximised size exactly; a window pinned at its

@@ -147,6 +147,19 @@ title_pattern() {
   printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')"
 }
 
+# wait_shown TITLE SECONDS: waits, SECONDS at most, until the window titled
+# TITLE shows, or until the program ($pid) has ended first; true when it
+# showed. For a start that may fail, where wait_for would wait it out.
+wait_shown() {
+  local pattern
+  pattern=$(title_pattern "$1")
+  wait_until "$2" shown_or_ended "$pattern" && window_titled "$pattern" >/dev/null
+}
+
+shown_or_ended() {
+  window_titled "$1" >/dev/null || gone "$pid"
+}
+
 window_titled() {
   local id
   id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true

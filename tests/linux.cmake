@@ -70,7 +70,7 @@ if(ZD_WINDOWS_BUILD)
     zd_add_test(NAME wine_game LABELS windows
         COMMAND ${CMAKE_COMMAND} --build ${ZD_WINDOWS_BUILD} --target windows-zip)
     set_tests_properties(wine_game PROPERTIES FIXTURES_SETUP wine_game)
-    foreach(script wine_play wine_lists)
+    foreach(script wine_play wine_lists wine_frames)
         zd_add_test(NAME ${script} LABELS windows x11
             COMMAND ${zd_xvfb} ${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh ${zd_windows_game})
     endforeach()
@@ -79,7 +79,7 @@ if(ZD_WINDOWS_BUILD)
                 ${zd_xvfb} ${CMAKE_CURRENT_SOURCE_DIR}/wine_sound.sh ${zd_windows_game}
                 ${PROJECT_SOURCE_DIR}/sounds $<TARGET_FILE:heard_cue>)
     set_tests_properties(wine_sound PROPERTIES RUN_SERIAL TRUE)
-    set_tests_properties(wine_play wine_lists wine_sound PROPERTIES
+    set_tests_properties(wine_play wine_lists wine_frames wine_sound PROPERTIES
         FIXTURES_REQUIRED wine_game TIMEOUT 300)
 endif()
 # The page as a web host serves it, played in headless Chromium from

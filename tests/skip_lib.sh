@@ -15,25 +15,28 @@ skip() {
 
 # needs LABEL...: skips, as above, unless every package that tests/needs.txt
 # lists for the LABELs is installed, as the table's own sign of it shows (a
-# command on PATH, or a path); the reason names the packages missing.
+# command on PATH, or a path); the reason names the packages missing, and
+# the option of scripts/install-deps that installs them (--windows for the
+# windows label's, --test for every other's).
 needs() {
-  local table label package sign missing=()
+  local table label package sign missing=() options=()
   local -A seen=()
   table=$(dirname "${BASH_SOURCE[0]}")/needs.txt
   for label in "$@"; do
     grep -q "^label $label: " "$table" || { echo "${0##*/}: no label '$label' in $table" >&2; exit 2; }
+    local option=--test
+    [ "$label" != windows ] || option=--windows
     while read -r package sign; do
       [ "$sign" != optional ] && [ -z "${seen[$package]:-}" ] || continue
       seen[$package]=1
-      if [[ $sign == /* ]]; then
-        compgen -G "$sign" >/dev/null || missing+=("$package")
-      else
-        command -v "$sign" >/dev/null || missing+=("$package")
-      fi
+      if [[ $sign == /* ]]; then compgen -G "$sign" >/dev/null && continue
+      else command -v "$sign" >/dev/null && continue; fi
+      missing+=("$package")
+      [[ " ${options[*]} " == *" $option "* ]] || options+=("$option")
     done < <(awk -v label="$label" '/^label / { current = ($2 == label ":"); next }
                                    current && NF && !/^#/' "$table")
   done
   [ ${#missing[@]} -eq 0 ] ||
     skip "not installed: ${missing[*]} (for the labels $*)" \
-      "scripts/install-deps --test installs them"
+      "scripts/install-deps ${options[*]} installs them"
 }

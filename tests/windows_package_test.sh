@@ -10,7 +10,10 @@
 # outside that folder. The program is a Windows GUI program (no console
 # window) with the game's icon and version in its resources. Every PE file
 # there is stripped, and its header holds the source's date, not the time it
-# was linked or stripped.
+# was linked or stripped. The licences' text files have CRLF line ends, and
+# the program's copyright line is the installer's. The installer's finish
+# page shows the side picture the build draws from the game's icon, not
+# NSIS's stock one.
 # Whether the unpacked folder plays is the end-to-end tests'; the
 # installer's own test is windows_setup_test.sh.
 # Usage: windows_package_test.sh BUILD_DIR VERSION SOURCE_DATE_EPOCH OBJDUMP SDK
@@ -71,6 +74,15 @@ for source in $sources; do
     fail "licenses/README.txt does not say where ${source%%=*}'s source is ($source)"
 done
 
+# Each text file there ends its lines as Windows does, with CR LF: with
+# bare line feeds older Windows editors show each file as one line.
+find "$root/$top/licenses" -name '*.txt' | sort >"$root/texts"
+[ -s "$root/texts" ] || fail "no .txt file in licenses"
+while read -r text; do
+  [ "$(grep -c $'\r$' "$text")" -eq "$(wc -l <"$text")" ] ||
+    fail "${text#"$root/$top/"} has lines that do not end in CR LF"
+done <"$root/texts"
+
 # (Each command's output is kept before it is searched: grep -q ends at the
 # first match, and the command writing into the pipe would fail.)
 "$objdump" -p "$root/$top/zembra-dazod.exe" >"$root/exe.dump"
@@ -79,6 +91,13 @@ grep -q "^Subsystem.*(Windows GUI)" "$root/exe.dump" || fail "zembra-dazod.exe i
 strings -el "$root/$top/zembra-dazod.exe" >"$root/exe.strings"
 grep -qx "$version" "$root/exe.strings" ||
   fail "zembra-dazod.exe's version information does not say $version"
+# The program's copyright line and the installer's are one wording.
+strings -el "$build/$top-setup.exe" >"$root/setup.strings"
+copyright=$(grep -A1 -x LegalCopyright "$root/exe.strings" | sed -n 2p)
+setup_copyright=$(grep -A1 -x LegalCopyright "$root/setup.strings" | sed -n 2p)
+[ -n "$copyright" ] || fail "zembra-dazod.exe's version information holds no copyright"
+[ "$copyright" = "$setup_copyright" ] ||
+  fail "the installer's copyright is '$setup_copyright', the program's '$copyright'"
 wrestool -l --type=14 "$root/$top/zembra-dazod.exe" >"$root/exe.icons"
 grep -q "type=14" "$root/exe.icons" || fail "zembra-dazod.exe has no icon"
 # Every PE file's header holds the source's date, the one time stamp that
@@ -93,4 +112,16 @@ while read -r pe; do
   "$objdump" -h "$pe" >"$root/dump"
   ! grep -q ' \.debug_' "$root/dump" || fail "$name is not stripped"
 done <"$root/pe-files"
+
+# The picture the finish page shows, as the installer holds it (7-Zip reads
+# an NSIS installer's files): the build's, at the size of NSIS's pages.
+setup=$build/$top-setup.exe
+7zz e -so "$setup" '$PLUGINSDIR/modern-wizard.bmp' >"$root/side.bmp" 2>"$root/7zz.log" ||
+  { cat "$root/7zz.log" >&2; fail "$top-setup.exe holds no side picture"; }
+cmp -s "$root/side.bmp" "$build/windows-package/side-picture.bmp" ||
+  fail "$top-setup.exe's side picture is not the one drawn from the game's icon"
+# (a BMP: "BM", then at byte 18 its width and height, at 28 its bits per pixel)
+read -r width height < <(od -An -tu4 -j18 -N8 "$root/side.bmp")
+[ "$(head -c2 "$root/side.bmp")" = BM ] && [ "$width $height" = "164 314" ] ||
+  fail "the side picture is no BMP of 164x314 pixels (${width:-?}x${height:-?})"
 echo "windows_package_test: passed ($(wc -l <"$root/members") files, zip $(($(stat -c %s "$zip") / 1024 / 1024)) MB, installer $(($(stat -c %s "$build/$top-setup.exe") / 1024 / 1024)) MB)"
