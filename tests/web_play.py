@@ -37,8 +37,10 @@ def list_words(lists, length):
 
 
 # Letters tesseract reads as others in the game's font: each reading of a
-# word is tried with every letter of these read either way.
-MISREAD = {"g": "gq", "q": "qg", "I": "l"}
+# word is tried with every letter of these read either way. (Any word of the
+# list is a right answer, so a reading that finds another word of the list is
+# still one to answer with.)
+MISREAD = {"g": "gq", "q": "qg", "I": "l", "i": "il", "l": "li"}
 
 
 def scrambled(page, length, wordlist, seconds=10):
