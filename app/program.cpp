@@ -5,6 +5,7 @@
 
 #include "adapt.h"
 #include "faults.h"
+#include "sound.h"
 #include "system.h"
 
 #include <QApplication>
@@ -23,9 +24,8 @@ Program::Program(const QString& home, Faults& faults)
             return &*m_window;
         return &options;
     })
-    , sound(faults, QCoreApplication::applicationDirPath() + QStringLiteral("/" ZD_SOUND_MODULE),
-            home + QStringLiteral("/sounds"))
-    , feedback(faults, messages, sound)
+    , sound(platformSound(faults, home + QStringLiteral("/sounds")))
+    , feedback(faults, messages, *sound)
     , options(
           state.random(), [this](int l, int n, int t) { return game().start(l, n, t); }, feedback,
           faults)

@@ -7,12 +7,12 @@
 #include "form1.h"
 #include "form2.h"
 #include "game.h"
-#include "modulesound.h"
 #include "qtmessages.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class Faults;
@@ -45,8 +45,8 @@ std::uint64_t systemClock();
 // The whole program short of its event loop, built once and wired here: the
 // game state on the wall clock and the locale's character set, the real
 // feedback services, the game and both windows, with the word lists and
-// sounds looked for in `home`/lists and `home`/sounds, and the sound module
-// beside the program. Errors in any handler go to `faults`. main() makes one
+// sounds looked for in `home`/lists and `home`/sounds, and the platform's
+// sound service (platformSound). Errors in any handler go to `faults`. main() makes one
 // beside the program; the benchmark probe makes one on its own lists.
 struct Program {
     Program(const QString& home, Faults& faults);
@@ -61,7 +61,7 @@ struct Program {
 
     Declarations state;
     QtMessages messages;
-    ModuleSound sound;
+    std::unique_ptr<SoundService> sound;
     UntilEnding feedback;
     form1 options;
 

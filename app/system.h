@@ -14,7 +14,8 @@ class Faults;
 class QObject;
 
 // What differs between the platforms the program runs on. Each has a file of
-// its own (system_posix.cpp, system_windows.cpp), which CMake chooses.
+// its own (system_posix.cpp, system_windows.cpp, system_web.cpp), which
+// CMake chooses.
 namespace sys {
 
 // The Qt platforms to try in turn where the player has not set

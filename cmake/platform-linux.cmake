@@ -23,6 +23,13 @@ find_package(Qt6 REQUIRED COMPONENTS DBus)
 set(ZD_DESKTOP_COLOURS portal)
 set(ZD_DESKTOP_COLOURS_LIBS Qt6::DBus)
 set(ZD_FIXED_FRAME none)
+# The window manager places the windows, and keeps each message over the
+# window it is modal to; SDL2's sound service is loaded from the sound
+# module beside the program.
+set(ZD_END_RUN desktop)
+set(ZD_PLACEMENT desktop)
+set(ZD_MESSAGES desktop)
+set(ZD_SOUND module)
 
 # Debian's layout for games, under any prefix: the command a player starts
 # in games/, the program itself and whatever else is architecture-dependent

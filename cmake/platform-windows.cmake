@@ -19,6 +19,13 @@ set(ZD_AUDIO_SYSTEM_LIBS)
 set(ZD_DESKTOP_COLOURS none)
 set(ZD_DESKTOP_COLOURS_LIBS)
 set(ZD_FIXED_FRAME windows)
+# The window manager places the windows, and keeps each message over the
+# window it is modal to; SDL2's sound service is loaded from the sound
+# module beside the program.
+set(ZD_END_RUN desktop)
+set(ZD_PLACEMENT desktop)
+set(ZD_MESSAGES desktop)
+set(ZD_SOUND module)
 
 # One folder that holds the program and, beside it, what it needs.
 set(ZD_PROGRAM_DIR .)

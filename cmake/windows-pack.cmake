@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 # SPDX-License-Identifier: MIT
 # Packs the Windows game (the targets of windows-package.cmake), so that two
-# builds of one commit give the same bytes.
+# builds of one commit give the same bytes; the page's zip (install-web.cmake)
+# is packed by its MODE=zip too.
 # MODE=zip installs the build stripped into STAGE (a folder named as the
 # package), gives every file and folder there the source's time EPOCH and
 # one mode, and zips it into OUT: the names in one sorted order, with no
@@ -12,7 +13,7 @@
 # and makensis's own output are all fixed, and its stub carries the time it
 # was built, the same for every installer.
 # Usage: cmake -DMODE=zip|setup -DBUILD_DIR=... -DSTAGE=... -DEPOCH=...
-#        -DVERSION=... -DOUT=... [-DZIP=...]
+#        -DVERSION=... -DOUT=... [-DZIP=... [-DNO_STRIP=ON]]
 #        [-DMAKENSIS=... -DNSI=... -DICON=... -DPICTURE=... -DCOPYRIGHT=...]
 #        -P windows-pack.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -44,8 +45,13 @@ if(MODE STREQUAL "zip")
     unset(ENV{DESTDIR})
     # Stripping rewrites each PE file, and binutils then stamps its header
     # with the time now, unless SOURCE_DATE_EPOCH gives one.
+    # (the page's files are no object files: NO_STRIP)
+    set(strip --strip)
+    if(NO_STRIP)
+        set(strip)
+    endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${EPOCH}
-                            ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} --strip
+                            ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} ${strip}
         OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
     zd_listing(files dirs)
     set(paths ${STAGE})

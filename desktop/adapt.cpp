@@ -5,6 +5,7 @@
 
 #include "desktopcolours.h"
 #include "fixedsize.h"
+#include "placement.h"
 #include "visiblefocus.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void adapt(QApplication& app, Faults& faults) {
     keepMessageBoxesAtSize(faults, app);
     followDesktopColours(faults);
     useVisibleFocus();
+    placeWindows(app, faults);
 }
 
 } // namespace desktop

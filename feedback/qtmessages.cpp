@@ -3,6 +3,8 @@
 
 #include "qtmessages.h"
 
+#include "messageplatform.h"
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -51,7 +53,7 @@ MessageResult QtMessages::showMessage(const QString& text, const QString& title,
     // for the message (Orca 51 does), and a blind player hears the title and
     // the button alone.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
-    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    box->setWindowModality(messageplatform::modality(owner));
     if (question)
         box->setDefaultButton(QMessageBox::Yes);
     // QMessageBox sizes itself to its text; "that is correct" alone would give
@@ -60,7 +62,9 @@ MessageResult QtMessages::showMessage(const QString& text, const QString& title,
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    switch (box->exec()) {
+    const int answer = box->exec();
+    messageplatform::closed(owner);
+    switch (answer) {
     case QMessageBox::Yes:
         return MessageResult::Yes;
     case QMessageBox::No:

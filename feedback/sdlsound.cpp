@@ -3,6 +3,8 @@
 
 #include "sdlsound.h"
 
+#include "cue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -15,6 +17,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using cue::cueMargin;
 constexpr auto closeLimit = 500ms;
 
 // The workers that did not end when their service did (see ~SdlSound). Never

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cuemargin.h"
 #include "feedback.h"
 #include "soundworker.h"
 
@@ -43,12 +44,6 @@ public:
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
-
-    // How much longer than its cue SoundCue waits for the worker at most:
-    // the worker reports a cue's end a device buffer or two (deviceFrames,
-    // in soundworker.cpp) after its last sample, and a device just opened
-    // starts late.
-    static constexpr std::chrono::milliseconds cueMargin{200};
 
     void SoundCue(const QString& fileName) override;
     // Has the worker start the audio system and open the device now; returns

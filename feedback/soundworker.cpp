@@ -4,9 +4,7 @@
 #include "soundworker.h"
 
 #include "audiosystem.h"
-
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
+#include "cue.h"
 
 #include <cstring>
 #include <map>
@@ -22,19 +20,11 @@ namespace {
 
 using Clock = SoundRequests::Clock;
 using namespace std::chrono_literals;
-
-// The device format every cue is converted to. The buffer is also all the
-// sound a PulseAudio stream holds ahead of what it plays (SDL asks it for one
-// buffer's latency), so a delay in feeding it longer than one buffer plays
-// silence inside the cue: 512 frames (11.6 ms) ran dry many times a cue on a
-// busy two-core machine. 2048 (46 ms) rides out nearly all of it, and a
-// cue's end is still reported well within cueMargin (sdlsound.h).
-constexpr int deviceRate = 44100;
-constexpr SDL_AudioFormat deviceFormat = AUDIO_S16SYS;
-constexpr Uint8 deviceChannels = 1;
-constexpr Uint16 deviceFrames = 2048;
-constexpr int bytesPerSecond =
-    deviceRate * deviceChannels * int(SDL_AUDIO_BITSIZE(deviceFormat) / 8);
+using cue::bytesPerSecond;
+using cue::deviceChannels;
+using cue::deviceFormat;
+using cue::deviceFrames;
+using cue::deviceRate;
 
 // A playing device takes a buffer every deviceFrames frames: one that takes
 // none for this long has stalled (its sound server stopped, its write
@@ -88,13 +78,7 @@ void fill(void* userdata, std::uint8_t* stream, int length) noexcept {
         std::lock_guard lock(line.mutex);
         ++line.buffers;
         const bool ended = line.playing && line.left == 0 && ++line.after >= line.lead;
-        const std::size_t n = std::min(std::size_t(length), line.left);
-        if (n > 0) {
-            std::memcpy(stream, line.playing, n);
-            line.playing += n;
-            line.left -= n;
-        }
-        std::memset(stream + n, line.silence, std::size_t(length) - n);
+        cue::fillBuffer(stream, length, line.playing, line.left, line.silence);
         if (ended)
             line.ended = true;
         line.taken.notify_one();
@@ -331,26 +315,10 @@ void Worker::reset() {
 const std::vector<std::uint8_t>* Worker::load(const std::string& path) {
     if (auto it = m_cues.find(path); it != m_cues.end())
         return &it->second;
-    SDL_AudioSpec spec{};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length))
+    auto pcm = cue::load(path);
+    if (!pcm)
         return nullptr;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, deviceFormat, deviceChannels,
-                          deviceRate) < 0) {
-        SDL_FreeWAV(data);
-        return nullptr;
-    }
-    std::vector<std::uint8_t> pcm(std::size_t(length) * std::size_t(cvt.len_mult));
-    std::memcpy(pcm.data(), data, length);
-    SDL_FreeWAV(data);
-    cvt.buf = pcm.data();
-    cvt.len = int(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        return nullptr;
-    pcm.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    return &m_cues.emplace(path, std::move(pcm)).first->second;
+    return &m_cues.emplace(path, std::move(*pcm)).first->second;
 }
 
 Worker::Outcome Worker::play(const std::vector<std::uint8_t>& pcm) {

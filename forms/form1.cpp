@@ -3,6 +3,8 @@
 
 #include "form1.h"
 
+#include "endrun.h"
+
 #include "accessibility.h"
 #include "faults.h"
 #include "feedback.h"
@@ -101,7 +103,7 @@ void form1::hideOptions() {
 }
 
 void form1::endProgram() {
-    QCoreApplication::exit(0);
+    endRun();
 }
 
 void form1::reject() {}
@@ -112,5 +114,5 @@ void form1::closeEvent(QCloseEvent* event) {
 }
 
 void form1::Form_Unload() {
-    QCoreApplication::exit(0);
+    endRun();
 }

@@ -82,6 +82,22 @@ if(ZD_WINDOWS_BUILD)
     set_tests_properties(wine_play wine_lists wine_frames wine_sound PROPERTIES
         FIXTURES_REQUIRED wine_game TIMEOUT 300)
 endif()
+# The page as a web host serves it, played in headless Chromium from
+# outside: a web build of this source (scripts/test --web sets it) gives the
+# zip, made (or found up to date) once a run by the web_game fixture.
+set(ZD_WEB_BUILD "" CACHE PATH "A web build of this source, whose page the web tests play")
+if(ZD_WEB_BUILD)
+    set(zd_web_game ${ZD_WEB_BUILD}/zembra-dazod-${PROJECT_VERSION}-web.zip)
+    zd_add_test(NAME web_game LABELS web
+        COMMAND ${CMAKE_COMMAND} --build ${ZD_WEB_BUILD} --target web-zip)
+    set_tests_properties(web_game PROPERTIES FIXTURES_SETUP web_game)
+    foreach(case play badlist)
+        zd_add_test(NAME web_${case} LABELS web
+            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web_play.py ${case} ${zd_web_game}
+                    ${PROJECT_SOURCE_DIR}/lists ${PROJECT_SOURCE_DIR}/sounds)
+    endforeach()
+    set_tests_properties(web_play web_badlist PROPERTIES FIXTURES_REQUIRED web_game TIMEOUT 300)
+endif()
 # A first run as a distribution's build makes it: a new HOME, and
 # SOURCE_DATE_EPOCH set (older than the fonts), which slows every
 # program's font set-up where the system's font cache is out of date.

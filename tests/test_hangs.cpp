@@ -34,7 +34,7 @@ private Q_SLOTS:
 namespace {
 
 // Seconds the cue took.
-double cue(SdlSound& sound) {
+double timedCue(SdlSound& sound) {
     QElapsedTimer clock;
     clock.start();
     sound.SoundCue("bell.wav");
@@ -93,9 +93,9 @@ void TestHangs::openThatNeverReturnsCostsOneCue() {
     QElapsedTimer clock;
     {
         SdlSound sound(ZD_SOUNDS_DIR);
-        double seconds = cue(sound);
+        double seconds = timedCue(sound);
         QVERIFY2(seconds < played, qPrintable(QString::number(seconds)));
-        seconds = cue(sound);
+        seconds = timedCue(sound);
         QVERIFY2(seconds < silent, qPrintable(QString::number(seconds)));
         clock.start();
     }

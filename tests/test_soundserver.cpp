@@ -290,7 +290,7 @@ void TestSoundServer::stalledServerIsHeardAfterItContinues() {
     // limit, about as long again as the first. The window thread may wake a
     // little after the limit on a busy machine.
     const double length = samplesOf("bell.wav").size() / bytesPerSecond;
-    const double limit = length + std::chrono::duration<double>(SdlSound::cueMargin).count();
+    const double limit = length + std::chrono::duration<double>(cue::cueMargin).count();
     constexpr double wake = 0.05;
     double first = 0;
     for (int round = 0; round < 3; ++round) {

@@ -1,0 +1,324 @@
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
+"""The page as a player meets it, for the web tests: the zip a web host gets,
+unpacked and served on 127.0.0.1, and Debian's Chromium, headless, driven over
+its DevTools protocol. What the player sees is read from the page's screen
+(tesseract reads the windows Qt draws on its canvas) and from the page's own
+text; keys go in as the browser's own key events. Everything started here
+ends with the Page, whatever the test does."""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+import zipfile
+
+import websocket
+
+
+# What every ScriptProcessorNode of the page (SDL2's Web Audio driver plays
+# through one) hands the audio output, counted after its own handler has
+# filled each buffer: the samples louder than silence, and the rate.
+RECORD_AUDIO = """
+window.__zdAudio = {rate: 0, loud: 0};
+const zdCreate = AudioContext.prototype.createScriptProcessor;
+AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = zdCreate.apply(this, args);
+    let handler = null;
+    Object.defineProperty(node, 'onaudioprocess', { configurable: true,
+        get() { return handler; },
+        set(f) {
+            handler = f;
+            node.addEventListener('audioprocess', e => {
+                f(e);
+                const out = e.outputBuffer;
+                window.__zdAudio.rate = out.sampleRate;
+                for (let c = 0; c < out.numberOfChannels; ++c)
+                    for (const v of out.getChannelData(c))
+                        if (Math.abs(v) > 1e-4) ++window.__zdAudio.loud;
+            });
+        } });
+    return node;
+};
+"""
+
+# Qt's highlight colour, the active window's title bar, as RGB bytes.
+TITLE_BAR = bytes((0x30, 0x8C, 0xC6))
+
+
+def fail(text):
+    print(f"{os.path.basename(sys.argv[0])}: {text}", file=sys.stderr)
+    sys.exit(1)
+
+
+def bare(title):
+    """A title as its bar is read: no punctuation (tesseract loses a "?"
+    beside the close box)."""
+    return re.sub(r"[^\w ]", "", title).strip()
+
+
+def words(text):
+    """The text as tesseract's lines give it: runs of spaces as one."""
+    return " ".join(text.split())
+
+
+class Page:
+    """The page of `zip_path` (or of a folder), served and open in a headless
+    Chromium. `before_start` is JavaScript run before the program starts,
+    with the program's module as `module` (its file system as module.FS).
+    With open=False the page is only served, and open() opens it."""
+
+    def __init__(self, zip_path, before_start=None, width=1024, height=900, open=True,
+                 record_audio=False):
+        self.work = tempfile.mkdtemp(prefix="web-test-")
+        self.chromium = None
+        self.server = None
+        try:
+            self._start(zip_path, before_start, width, height)
+            if record_audio:
+                self.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_AUDIO)
+            if open:
+                self.open()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, zip_path, before_start, width, height):
+        if os.path.isdir(zip_path):
+            folder = zip_path
+        else:
+            with zipfile.ZipFile(zip_path) as z:
+                z.extractall(os.path.join(self.work, "page"))
+            (top,) = os.listdir(os.path.join(self.work, "page"))
+            folder = os.path.join(self.work, "page", top)
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            port = s.getsockname()[1]
+        args = ["chromium", "--headless=new", "--use-angle=swiftshader",
+                "--enable-unsafe-swiftshader", f"--remote-debugging-port={port}",
+                f"--user-data-dir={self.work}/profile", f"--window-size={width},{height}",
+                "--no-first-run", "about:blank"]
+        # Chromium's sandbox needs user namespaces, which root does not get.
+        if os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+        self.chromium = subprocess.Popen(args, stdout=subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 30
+        tabs = None
+        while tabs is None:
+            try:
+                with urllib.request.urlopen(f"http://127.0.0.1:{port}/json") as r:
+                    tabs = [t for t in json.load(r) if t["type"] == "page"]
+            except OSError:
+                if time.monotonic() > deadline or self.chromium.poll() is not None:
+                    fail("Chromium did not start its DevTools server")
+                time.sleep(0.1)
+        self.ws = websocket.create_connection(tabs[0]["webSocketDebuggerUrl"], timeout=30)
+        self.serial = 0
+        self.exceptions = []
+        self.events = []
+        self.loaded = False
+        self.call("Runtime.enable")
+        self.call("Page.enable")
+        self.call("Emulation.setFocusEmulationEnabled", enabled=True)
+        # Qt's loader keeps its module's settings in window.moduleConfig;
+        # the hook goes into them as they are made.
+        if before_start:
+            self.call("Page.addScriptToEvaluateOnNewDocument", source="""
+                Object.defineProperty(window, 'moduleConfig', { configurable: true,
+                    get() { return this.__zdModuleConfig; },
+                    set(config) {
+                        config.preRun = [function (module) { %s }];
+                        this.__zdModuleConfig = config;
+                    } });""" % before_start)
+
+    def open(self):
+        """Asks for the page, and returns once it has loaded (its program
+        may still be starting)."""
+        self.call("Page.navigate", url=self.url)
+        while not self.loaded:
+            self.call("Runtime.evaluate", expression="0")
+            time.sleep(0.05)
+
+    def call(self, method, **params):
+        self.serial += 1
+        self.ws.send(json.dumps({"id": self.serial, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("method") == "Runtime.exceptionThrown":
+                self.exceptions.append(message["params"]["exceptionDetails"])
+            if message.get("method") == "Page.loadEventFired":
+                self.loaded = True
+            if message.get("method") == "Page.screencastFrame":
+                self.events.append(message)
+            if message.get("id") == self.serial:
+                if "error" in message:
+                    fail(f"{method}: {message['error']}")
+                return message.get("result", {})
+
+    def eval(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        return result.get("result", {}).get("value")
+
+    def screenshot(self):
+        """The canvas the game's windows are drawn on (Qt's screen), as PNG."""
+        r = self.eval("JSON.stringify(document.getElementById('screen').getBoundingClientRect())")
+        r = json.loads(r)
+        clip = dict(x=r["x"], y=r["y"], width=max(r["width"], 1), height=max(r["height"], 1),
+                    scale=1)
+        shot = base64.b64decode(self.call("Page.captureScreenshot", format="png",
+                                          clip=clip)["data"])
+        path = os.path.join(self.work, "screen.png")
+        with open(path, "wb") as f:
+            f.write(shot)
+        return path
+
+    def screen(self):
+        """What the game shows: the titles of its active windows (see
+        titles), and all the text on its canvas as tesseract reads it, in
+        one line."""
+        path = self.screenshot()
+        # Read three ways: as it is, scattered; larger in grey as a page,
+        # which takes the text inside a focus frame too; larger still,
+        # scattered. Each misreads a letter now and then where another does
+        # not.
+        text = []
+        for scale, psm in (("100%", "11"), ("200%", "3"), ("300%", "11")):
+            image = path
+            if scale != "100%":
+                image = os.path.join(self.work, f"screen-{scale[:-1]}.png")
+                subprocess.run(["convert", path, "-colorspace", "Gray", "-resize", scale, image],
+                               check=True)
+            text.append(subprocess.run(["tesseract", image, "-", "--psm", psm],
+                                       capture_output=True, text=True, check=True).stdout)
+        text = " ".join(text)
+        return self.titles(path), words(text)
+
+    def titles(self, path):
+        """The titles of the windows Qt's wasm platform draws in white on a
+        bar of its highlight colour (the active ones), one a line: each bar
+        is found by that colour, and its text read dark on light, larger."""
+        raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
+        width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
+                                   text=True, check=True).stdout)
+        stride = 3 * width
+        rows = [y for y in range(len(raw) // stride)
+                if raw[stride * y:stride * (y + 1)].count(TITLE_BAR) > 100]
+        bars = []
+        for y in rows:
+            if bars and bars[-1][-1] == y - 1:
+                bars[-1].append(y)
+            else:
+                bars.append([y])
+        titles = []
+        for bar in bars:
+            row = raw[stride * bar[0]:stride * (bar[0] + 1)]
+            left = row.find(TITLE_BAR) // 3
+            right = row.rfind(TITLE_BAR) // 3
+            crop = os.path.join(self.work, "title.png")
+            subprocess.run(["convert", path, "-crop",
+                            f"{right - left}x{len(bar)}+{left}+{bar[0]}", "+repage",
+                            "-colorspace", "Gray", "-negate", "-resize", "300%", crop], check=True)
+            title = subprocess.run(["tesseract", crop, "-", "--psm", "7"], capture_output=True,
+                                   text=True, check=True).stdout
+            # (the window's icon at the left of the bar, its close box at the right)
+            titles.append(bare(words(re.sub(r"^\W*\w?\W+|\W+[xX]?\W*$", "", title.strip()))))
+        return titles
+
+    def wait_for(self, what, found, seconds):
+        """Waits until found(titles, text) holds of the screen, and returns
+        what it returned."""
+        deadline = time.monotonic() + seconds
+        while True:
+            titles, text = self.screen()
+            result = found(titles, text)
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                self.check_no_exceptions()
+                fail(f"the page never showed {what}; it shows the titles {titles} and:\n{text}")
+            time.sleep(0.3)
+
+    def wait_for_text(self, pattern, seconds=15):
+        """Waits until the page's text matches `pattern` (a regular
+        expression, on its words in one line); returns the match."""
+        return self.wait_for(f"'{pattern}'", lambda _, text: re.search(pattern, text), seconds)
+
+    def wait_for_title(self, title, seconds=15):
+        """Waits until a window titled `title` is active."""
+        return self.wait_for(f"a window titled '{title}'",
+                             lambda titles, _: bare(title) in titles, seconds)
+
+    def wait_for_no_title(self, title, seconds=15):
+        """Waits until no window titled `title` is there."""
+        return self.wait_for(f"no window titled '{title}'",
+                             lambda titles, _: bare(title) not in titles, seconds)
+
+    def key(self, key, code, vk, text=""):
+        params = dict(key=key, code=code, windowsVirtualKeyCode=vk)
+        self.call("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown",
+                  text=text, **params)
+        self.call("Input.dispatchKeyEvent", type="keyUp", **params)
+
+    def enter(self):
+        self.key("Enter", "Enter", 13, "\r")
+
+    def down(self):
+        self.key("ArrowDown", "ArrowDown", 40)
+
+    def up(self):
+        self.key("ArrowUp", "ArrowUp", 38)
+
+    def tab(self):
+        self.key("Tab", "Tab", 9)
+
+    def type(self, letters):
+        for c in letters:
+            self.key(c, "Key" + c.upper(), ord(c.upper()), c)
+
+    def audio(self):
+        """What the page's audio graph has played (with record_audio): the
+        sample rate and the number of samples that were not silence."""
+        return json.loads(self.eval("JSON.stringify(window.__zdAudio)"))
+
+    def check_no_exceptions(self):
+        if self.exceptions:
+            d = self.exceptions[0]
+            fail("the page threw: " + d.get("exception", {}).get("description", d.get("text")))
+
+    def close(self):
+        if self.chromium:
+            self.chromium.terminate()
+            try:
+                self.chromium.wait(10)
+            except subprocess.TimeoutExpired:
+                self.chromium.kill()
+                self.chromium.wait()
+        if self.server:
+            self.server.shutdown()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    # Served with the types a web host gives them: the wasm as WebAssembly.
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass

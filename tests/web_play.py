@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
+# SPDX-License-Identifier: MIT
+"""The game in Chromium, played with the keyboard from the page a web host
+serves (web_lib.py), each case reading what the player sees:
+- play: the page (title, icon, how to play, the note on sound); the options
+  window; 5 letters and 3 minutes chosen and Enter starting the game; the scrambled word
+  five letters that a word of the 5-letter list is made of; three wrong
+  answers, each with its box ("wrong", "Wrong", "wrong") and the third
+  showing the word, made of the letters shown; five right answers to the win
+  and its reports; Yes to "Play again?" back to the options with 5 letters
+  kept; a second game of 30 seconds to the time-out and its reports; No to "Play again?",
+  the farewell, and the page saying the game has ended.
+- badlist: the 4-letter list gone from the page's files before the program
+  starts: Start Game reports it as on the desktop, and no game starts.
+Every cue of the play case reaches the browser's audio output whole (read
+from the page's audio graph).
+Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
+
+import array
+import itertools
+import os
+import re
+import wave
+import sys
+import time
+
+# (no __pycache__ left in the source tree)
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from web_lib import Page, bare, fail  # noqa: E402
+
+
+def list_words(lists, length):
+    with open(os.path.join(lists, f"{length}.dat"), encoding="utf-8") as f:
+        return [w.strip() for w in f if w.strip()]
+
+
+# Letters tesseract reads as others in the game's font: each reading of a
+# word is tried with every letter of these read either way. (Any word of the
+# list is a right answer, so a reading that finds another word of the list is
+# still one to answer with.)
+MISREAD = {"g": "gq", "q": "qg", "I": "l", "i": "il", "l": "li"}
+
+
+def scrambled(page, length, wordlist, seconds=10):
+    """The scrambled word the game window shows, a lone run of `length`
+    lowercase letters, and a word of `wordlist` made of its letters: each
+    reading of the screen is tried as it is and with the letters tesseract
+    misreads (MISREAD) read either way."""
+    by_letters = {}
+    for w in wordlist:
+        by_letters.setdefault("".join(sorted(w)), w)
+
+    def found(_, text):
+        for reading in re.findall(f"(?<![A-Za-z']){'[a-zI]' * length}(?![A-Za-z'])", text):
+            for letters in map("".join, itertools.product(*(MISREAD.get(c, c) for c in reading))):
+                if "".join(sorted(letters)) in by_letters:
+                    return letters, by_letters["".join(sorted(letters))]
+        return None
+    return page.wait_for(f"a word of {length} letters of the list, scrambled", found, seconds)
+
+
+def loud_samples(path):
+    """The samples of a 16-bit WAV file that the page's audio output counts
+    as sound (over 1e-4 of full scale, as web_lib records it), and its rate."""
+    with wave.open(path) as w:
+        samples = array.array("h", w.readframes(w.getnframes()))
+        return sum(1 for v in samples if abs(v) >= 4) * w.getnchannels(), w.getframerate()
+
+
+def check_cues(page, sounds, cues):
+    """Every cue played reached the audio output whole: the page played as
+    many samples of sound as the cues hold, at its rate."""
+    played = page.audio()
+    expected = 0
+    for cue in cues:
+        loud, rate = loud_samples(os.path.join(sounds, cue))
+        expected += loud * played["rate"] / rate
+    if abs(played["loud"] - expected) > 0.02 * expected:
+        fail(f"the page played {played['loud']} samples of sound at {played['rate']} Hz; "
+             f"the cues {', '.join(cues)} hold {expected:.0f}")
+
+
+def made_of(word, letters):
+    return sorted(word) == sorted(letters)
+
+
+def message(page, title, text_pattern, seconds=15):
+    """A message box with its title (one of them, where a tuple) and text,
+    answered with Enter, and gone."""
+    titles = title if isinstance(title, tuple) else (title,)
+    shown = page.wait_for(f"a window titled {' or '.join(titles)}",
+                          lambda now, _: next((t for t in titles if bare(t) in now), None),
+                          seconds)
+    found = page.wait_for_text(text_pattern, seconds)
+    page.enter()
+    page.wait_for_no_title(shown)
+    return found
+
+
+def play(page, lists, sounds):
+    page.wait_for_title("set options", 30)
+    title = page.eval("document.title")
+    icon = page.eval("document.querySelector('link[rel=icon]').href")
+    body = page.eval("document.body.innerText")
+    if title != "Zembra Dazod":
+        fail(f"the page's title is '{title}'")
+    if not icon.endswith("zembra-dazod.png"):
+        fail(f"the page's icon is '{icon}'")
+    for line in ("word-unscrambling game", "Sound starts with your first key or click"):
+        if line not in body:
+            fail(f"the page does not say '{line}': {body}")
+
+    page.down()  # 4 letters to 5
+    page.wait_for_text("5 letters")
+    page.tab()
+    page.tab()
+    # 30 Seconds to 3 Minutes: time enough to read a whole game by OCR on a
+    # machine busy with other suites.
+    for _ in range(5):
+        page.down()
+    page.enter()
+    page.wait_for_title("Game In progress")
+    page.wait_for_text(r"Time left (3:00|2:5[0-9])")
+    five = list_words(lists, 5)
+    letters, _ = scrambled(page, 5, five)
+
+    for title, text in (("wrong", r"Sorry\. that's wrong\. You have 2chances left\."),
+                        ("Wrong", r"Sorry\. that's wrong\. You only have one chance left\.")):
+        page.type("qqqqq")
+        page.enter()
+        message(page, title, text)
+    page.type("qqqqq")
+    page.enter()
+    shown = message(page, "wrong", r"Sorry\. that's wrong\. The correct anser is ([a-zI]+)")
+    if not any(made_of("".join(w), letters)
+               for w in itertools.product(*(MISREAD.get(c, c) for c in shown.group(1)))):
+        fail(f"the word shown, '{shown.group(1)}', is not made of '{letters}'")
+
+    for _ in range(5):
+        time.sleep(0.5)
+        _, answer = scrambled(page, 5, five)
+        page.type(answer)
+        page.enter()
+        message(page, "correct", r"that is correct")
+    message(page, "Done", r"good job! you win!")
+    message(page, ("results", "Results"), r"[Yy]ou had.* left")
+    message(page, "Play again?", r"Do you want to play again\?")  # Enter is Yes
+
+    page.wait_for_title("set options")
+    # The choices are kept (read off the lists that have no focus frame).
+    page.tab()
+    page.wait_for_text("5 letters")
+    page.wait_for_text("3 Minutes")
+    page.tab()
+    for _ in range(5):
+        page.up()
+    page.enter()
+    page.wait_for_title("Game In progress")
+    page.wait_for_text(r"Time left 0:(30|2[0-9])")
+    message(page, "Game Over",
+            r"you lose! You ran out of time\. The correct answer was: [a-z]{5}!", 45)
+    # (tesseract reads the 0 here as O)
+    message(page, "results", r"You were able to get [0O]word/s CORRECT>")
+    page.wait_for_text(r"Do you want to play again\?")
+    page.type("n")
+    message(page, "Thanks for Playing", r"Thanks for Playing Zembra Dazod\.")
+    deadline = time.monotonic() + 10
+    while page.eval("document.getElementById('ended').hidden") is not False:
+        if time.monotonic() > deadline:
+            fail("the page does not show that the game has ended")
+        time.sleep(0.2)
+    ended = page.eval("document.getElementById('ended').innerText")
+    if "The game has ended." not in ended or "Play again" not in ended:
+        fail(f"at the end the page says '{ended}'")
+    check_cues(page, sounds, ["wrong.wav"] * 3 + ["bell.wav"] * 5 + ["win.wav", "timeup.wav"])
+
+
+def badlist(page, lists, sounds):
+    page.wait_for_title("set options", 30)
+    page.enter()
+    message(page, "Word list",
+            r'The word list "/lists/4\.dat" cannot be used: the file does not exist\.')
+    page.wait_for_title("set options")
+    titles, text = page.screen()
+    if "Game In progress" in titles or "Scrambled Word" in text:
+        fail("a game started without its list")
+
+
+CASES = {"play": (play, None),
+         "badlist": (badlist, "module.FS.unlink('/lists/4.dat');")}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5 or sys.argv[1] not in CASES:
+        fail(f"usage: {sys.argv[0]} {'|'.join(CASES)} ZIP LISTS SOUNDS")
+    run, before_start = CASES[sys.argv[1]]
+    page = Page(sys.argv[2], before_start, record_audio=True)
+    try:
+        run(page, sys.argv[3], sys.argv[4])
+        page.check_no_exceptions()
+    finally:
+        page.close()
+    print(f"web_play {sys.argv[1]}: passed")
