@@ -19,4 +19,7 @@ foreach(test test_options test_deal test_game test_wordlist)
     # Node reaches the machine's files (NODERAWFS), where the fixtures are.
     target_link_options(${test} PRIVATE "SHELL:-s NODERAWFS=1" "SHELL:-s ENVIRONMENT=node"
                                         "SHELL:-s EXIT_RUNTIME=1")
+    # Qt 6.8's Core calls into JavaScript through embind (6.4's did not),
+    # which Qt's finalizing of a program links, and a plain executable must.
+    target_link_libraries(${test} PRIVATE embind)
 endforeach()
