@@ -5,6 +5,7 @@
 
 #include "contrast.h"
 
+#include <QApplication>
 #include <QPalette>
 
 namespace {
@@ -29,6 +30,23 @@ constexpr QPalette::ColorRole allRoles[] = {
 } // namespace
 
 namespace colours {
+
+void Chosen::follow(bool dark, bool high) {
+    if (m_applied) {
+        // An empty palette: Qt's theme's own again, and following it.
+        QApplication::setPalette(QPalette());
+        m_applied = false;
+    }
+    if (!high && !(dark && !isDark(QApplication::palette())))
+        return;
+    QPalette p = QApplication::palette();
+    if (dark && !isDark(p))
+        p = darkened(p);
+    if (high)
+        p = highContrast(p);
+    QApplication::setPalette(p);
+    m_applied = true;
+}
 
 bool isDark(const QPalette& palette) {
     return contrast::isDark(palette.color(QPalette::Window));

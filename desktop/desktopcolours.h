@@ -13,13 +13,28 @@ class QPalette;
 // later keep their dark style there only. A palette Qt already got dark, from
 // KDE's colour scheme or GTK's own dark setting, is left as it is. The
 // portal is asked at start-up and never waited on: its answer is taken when
-// it comes. Where the platform has no portal it does nothing.
+// it comes. In the browser the page's own media queries tell the same
+// (prefers-color-scheme, prefers-contrast, forced-colors). Where the
+// platform has neither it does nothing.
 void followDesktopColours(Faults& faults);
 
 namespace colours {
 
 // Whether the palette's window colour is a dark one.
 bool isDark(const QPalette& palette);
+
+// The palette the program sets for the player's choices of a dark style and
+// high contrast, over the one Qt's theme gives. It sets one only where that
+// changes the theme's: a palette set by the program is one Qt no longer
+// replaces when the theme changes (Qt 6.5 and later follow the scheme), and
+// a palette the theme already made dark is left as it is.
+class Chosen {
+public:
+    void follow(bool dark, bool high);
+
+private:
+    bool m_applied = false;
+};
 
 // The palette with each colour's lightness turned over, its hue kept, and
 // the selection colour as it was: the same palette, dark.

@@ -87,33 +87,13 @@ private:
         apply();
     }
 
-private:
-    // Starts from the palette Qt's theme gives, and sets one only where it
-    // changes that: a palette set by the program is one Qt no longer
-    // replaces when the theme changes (Qt 6.5 and later follow the scheme).
-    void apply() {
-        if (m_applied) {
-            // An empty palette: Qt's theme's own again, and following it.
-            QApplication::setPalette(QPalette());
-            m_applied = false;
-        }
-        const bool high = m_gnomeHigh || m_portalHigh;
-        if (!high && !(m_dark && !colours::isDark(QApplication::palette())))
-            return;
-        QPalette p = QApplication::palette();
-        if (m_dark && !colours::isDark(p))
-            p = colours::darkened(p);
-        if (high)
-            p = colours::highContrast(p);
-        QApplication::setPalette(p);
-        m_applied = true;
-    }
+    void apply() { m_chosen.follow(m_dark, m_gnomeHigh || m_portalHigh); }
 
     Faults& m_faults;
     bool m_dark = false;
     bool m_gnomeHigh = false;
     bool m_portalHigh = false;
-    bool m_applied = false;
+    colours::Chosen m_chosen;
 };
 
 } // namespace

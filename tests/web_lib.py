@@ -79,7 +79,7 @@ class Page:
     With open=False the page is only served, and open() opens it."""
 
     def __init__(self, zip_path, before_start=None, width=1024, height=900, open=True,
-                 record_audio=False):
+                 record_audio=False, media=None):
         self.work = tempfile.mkdtemp(prefix="web-test-")
         self.chromium = None
         self.server = None
@@ -87,6 +87,8 @@ class Page:
             self._start(zip_path, before_start, width, height)
             if record_audio:
                 self.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_AUDIO)
+            if media:
+                self.media(**media)
             if open:
                 self.open()
         except BaseException:
@@ -269,6 +271,13 @@ class Page:
         """Waits until no window titled `title` is there."""
         return self.wait_for(f"no window titled '{title}'",
                              lambda titles, _: bare(title) not in titles, seconds)
+
+    def media(self, **features):
+        """The browser's choices the page's media queries report, as a
+        player sets them (prefers_color_scheme="dark"; the rest as they
+        were)."""
+        self.call("Emulation.setEmulatedMedia", features=[
+            {"name": name.replace("_", "-"), "value": value} for name, value in features.items()])
 
     def key(self, key, code, vk, text=""):
         params = dict(key=key, code=code, windowsVirtualKeyCode=vk)

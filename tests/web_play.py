@@ -13,6 +13,11 @@ serves (web_lib.py), each case reading what the player sees:
   the farewell, and the page saying the game has ended.
 - badlist: the 4-letter list gone from the page's files before the program
   starts: Start Game reports it as on the desktop, and no game starts.
+- colours: the browser set to its dark style before the page opens: the
+  page and the options window dark; while the word-list box waits (its
+  exec()), high contrast in the light style, then the light style alone:
+  the page and the window follow each; the box answered, the options window
+  takes keys again.
 Every cue of the play case reaches the browser's audio output whole (read
 from the page's audio graph).
 Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
@@ -21,6 +26,7 @@ import array
 import itertools
 import os
 import re
+import subprocess
 import wave
 import sys
 import time
@@ -28,7 +34,7 @@ import time
 # (no __pycache__ left in the source tree)
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_lib import Page, bare, fail  # noqa: E402
+from web_lib import TITLE_BAR, Page, bare, fail  # noqa: E402
 
 
 def list_words(lists, length):
@@ -188,14 +194,85 @@ def badlist(page, lists, sounds):
         fail("a game started without its list")
 
 
-CASES = {"play": (play, None),
-         "badlist": (badlist, "module.FS.unlink('/lists/4.dat');")}
+def window_spot(path):
+    """Where the active window's own colour shows: just inside its left
+    edge, under its title bar."""
+    raw, stride = rgb(path)
+    for y in range(len(raw) // stride):
+        row = raw[stride * y:stride * (y + 1)]
+        if row.count(TITLE_BAR) > 100:
+            while raw[stride * y:stride * (y + 1)].count(TITLE_BAR) > 100:
+                y += 1
+            return row.find(TITLE_BAR) // 3 + 6, y + 12
+    fail("no active window on the page")
+
+
+def rgb(path):
+    raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
+    width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
+                               text=True, check=True).stdout)
+    return raw, 3 * width
+
+
+def colour_at(page, spot):
+    raw, stride = rgb(page.screenshot())
+    i = spot[1] * stride + 3 * spot[0]
+    return tuple(raw[i:i + 3])
+
+
+def wait_for_colour(page, spot, what, test, seconds=15):
+    deadline = time.monotonic() + seconds
+    while not test(colour := colour_at(page, spot)):
+        if time.monotonic() > deadline:
+            fail(f"the options window never turned {what}: its colour is {colour}")
+        time.sleep(0.3)
+
+
+def page_colour(page):
+    return page.eval("getComputedStyle(document.body).backgroundColor")
+
+
+def dark(colour):
+    return max(colour) < 90
+
+
+def light(colour):
+    return min(colour) > 180
+
+
+def colours(page, lists, sounds):
+    page.wait_for_title("set options", 30)
+    spot = window_spot(page.screenshot())
+    wait_for_colour(page, spot, "dark", dark)
+    if page_colour(page) != "rgb(30, 30, 30)":
+        fail(f"the page is not dark: its background is {page_colour(page)}")
+    # A box waiting in its exec() (the list is gone) while the choices change.
+    page.enter()
+    page.wait_for_text(r"cannot be used")
+    page.media(prefers_color_scheme="light", prefers_contrast="more")
+    wait_for_colour(page, spot, "black on white", lambda c: c == (255, 255, 255))
+    if page_colour(page) != "rgb(255, 255, 255)":
+        fail(f"the page is not in high contrast: its background is {page_colour(page)}")
+    # Back to the theme's own light palette (high contrast's is white).
+    page.media(prefers_color_scheme="light", prefers_contrast="no-preference")
+    wait_for_colour(page, spot, "light", lambda c: light(c) and c != (255, 255, 255))
+    page.enter()
+    page.wait_for_title("set options")
+    # The keys reach the options window: a second Enter asks again.
+    page.enter()
+    message(page, "Word list", r"cannot be used")
+
+
+GONE_LIST = "module.FS.unlink('/lists/4.dat');"
+CASES = {"play": (play, None, None),
+         "badlist": (badlist, GONE_LIST, None),
+         "colours": (colours, GONE_LIST, {"prefers_color_scheme": "dark"})}
 
 if __name__ == "__main__":
     if len(sys.argv) != 5 or sys.argv[1] not in CASES:
         fail(f"usage: {sys.argv[0]} {'|'.join(CASES)} ZIP LISTS SOUNDS")
-    run, before_start = CASES[sys.argv[1]]
-    page = Page(sys.argv[2], before_start, record_audio=True)
+    run, before_start, media = CASES[sys.argv[1]]
+    page = Page(sys.argv[2], before_start, record_audio=True, media=media)
     try:
         run(page, sys.argv[3], sys.argv[4])
         page.check_no_exceptions()
