@@ -57,12 +57,13 @@ TITLE_BAR = bytes((0x30, 0x8C, 0xC6))
 
 # The titles of the active windows where Qt's wasm platform makes their
 # frames of elements of the page (in a shadow root below the screen), or
-# null where it draws them (Qt 6.4).
+# null where it draws them (Qt 6.4). (A window is a .qt-window in Qt 6.8,
+# a .qt-decorated-window in 6.11.)
 FRAME_TITLES = """(() => {
     const root = document.querySelector('#screen #qt-shadow-container')?.shadowRoot;
     if (!root)
         return null;
-    return [...root.querySelectorAll('.qt-window.has-title:not(.inactive) .window-name')]
+    return [...root.querySelectorAll('.has-title:not(.inactive) .window-name')]
         .map(name => name.textContent);
 })()"""
 
