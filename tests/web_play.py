@@ -18,6 +18,9 @@ serves (web_lib.py), each case reading what the player sees:
   exec()), high contrast in the light style, then the light style alone:
   the page and the window follow each; the box answered, the options window
   takes keys again.
+- textsize: the options window at the browser's usual text size (16 px),
+  then with the page loaded again at 24 px: the window half as large again,
+  its texts read whole.
 Every cue of the play case reaches the browser's audio output whole (read
 from the page's audio graph).
 Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
@@ -263,16 +266,41 @@ def colours(page, lists, sounds):
     message(page, "Word list", r"cannot be used")
 
 
+def window_width(page):
+    """The active window's width, its title bar's."""
+    raw, stride = rgb(page.screenshot())
+    for y in range(len(raw) // stride):
+        row = raw[stride * y:stride * (y + 1)]
+        if row.count(TITLE_BAR) > 100:
+            return (row.rfind(TITLE_BAR) - row.find(TITLE_BAR)) // 3
+    fail("no active window on the page")
+
+
+def textsize(page, lists, sounds):
+    page.wait_for_title("set options", 30)
+    usual = window_width(page)
+    page.call("Page.setFontSizes", fontSizes={"standard": 24})
+    page.open()
+    page.wait_for_title("set options", 30)
+    page.wait_for_text(r"category .*Number Of Dazod .*Time Limit .*Start Game")
+    large = window_width(page)
+    if large < 1.35 * usual:
+        fail(f"at 24 px the options window is {large} px wide, at 16 px {usual}: "
+             "it did not grow with the text")
+
+
 GONE_LIST = "module.FS.unlink('/lists/4.dat');"
 CASES = {"play": (play, None, None),
          "badlist": (badlist, GONE_LIST, None),
-         "colours": (colours, GONE_LIST, {"prefers_color_scheme": "dark"})}
+         "colours": (colours, GONE_LIST, {"prefers_color_scheme": "dark"}),
+         "textsize": (textsize, None, None)}
 
 if __name__ == "__main__":
     if len(sys.argv) != 5 or sys.argv[1] not in CASES:
         fail(f"usage: {sys.argv[0]} {'|'.join(CASES)} ZIP LISTS SOUNDS")
     run, before_start, media = CASES[sys.argv[1]]
-    page = Page(sys.argv[2], before_start, record_audio=True, media=media)
+    page = Page(sys.argv[2], before_start, record_audio=True, media=media,
+                width=1280, height=1200)
     try:
         run(page, sys.argv[3], sys.argv[4])
         page.check_no_exceptions()
