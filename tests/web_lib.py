@@ -52,6 +52,18 @@ AudioContext.prototype.createScriptProcessor = function (...args) {
 };
 """
 
+# Every line the page's live region is given (what a screen reader there
+# speaks), in order, kept as it comes: the region itself keeps the last few.
+RECORD_SPEECH = """
+window.__zdSpoken = [];
+new MutationObserver(records => {
+    for (const r of records)
+        for (const n of r.addedNodes)
+            if (r.target.id === 'speech')
+                window.__zdSpoken.push(n.textContent);
+}).observe(document, {childList: true, subtree: true});
+"""
+
 # Qt's highlight colour, the active window's title bar, as RGB bytes.
 TITLE_BAR = bytes((0x30, 0x8C, 0xC6))
 
@@ -87,6 +99,7 @@ class Page:
             self._start(zip_path, before_start, width, height)
             if record_audio:
                 self.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_AUDIO)
+            self.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_SPEECH)
             if media:
                 self.media(**media)
             if open:
@@ -132,6 +145,8 @@ class Page:
                 time.sleep(0.1)
         self.ws = websocket.create_connection(tabs[0]["webSocketDebuggerUrl"], timeout=30)
         self.serial = 0
+        # (the lines of the live region wait_for_spoken has passed)
+        self.heard = 0
         self.exceptions = []
         self.events = []
         self.loaded = False
@@ -271,6 +286,28 @@ class Page:
         """Waits until no window titled `title` is there."""
         return self.wait_for(f"no window titled '{title}'",
                              lambda titles, _: bare(title) not in titles, seconds)
+
+    def spoken(self):
+        """Every line the page's live region has been given so far."""
+        return json.loads(self.eval("JSON.stringify(window.__zdSpoken)"))
+
+    def wait_for_spoken(self, pattern, seconds=15):
+        """Waits until a line given to the live region since the `after`-th
+        matches `pattern` (a regular expression, on the whole line); returns
+        the match and the number of lines given up to it."""
+        deadline = time.monotonic() + seconds
+        while True:
+            lines = self.spoken()
+            for i, line in enumerate(lines[self.heard:], self.heard):
+                found = re.fullmatch(pattern, line)
+                if found:
+                    self.heard = i + 1
+                    return found
+            if time.monotonic() > deadline:
+                self.check_no_exceptions()
+                fail(f"the page's screen reader was never told '{pattern}'; it was told "
+                     f"{lines[self.heard:]}")
+            time.sleep(0.2)
 
     def media(self, **features):
         """The browser's choices the page's media queries report, as a

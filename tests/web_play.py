@@ -21,6 +21,12 @@ serves (web_lib.py), each case reading what the player sees:
 - textsize: the options window at the browser's usual text size (16 px),
   then with the page loaded again at 24 px: the window half as large again,
   its texts read whole.
+- speech: what the page's live region says, as a screen reader there
+  speaks it: the options window and its focused list, a new entry, the
+  game window with the scrambled word spelled, a wrong answer's box, a right
+  answer's, and the next word as it comes; each word spoken is made of the
+  letters of a word of its list, and answered from what was spoken alone;
+  the clock's notice as it runs down.
 Every cue of the play case reaches the browser's audio output whole (read
 from the page's audio graph).
 Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
@@ -289,11 +295,51 @@ def textsize(page, lists, sounds):
              "it did not grow with the text")
 
 
+def spoken_word(page, wordlist, prefix=""):
+    """The scrambled word the live region spells, and a word of the list made
+    of its letters."""
+    said = page.wait_for_spoken(prefix + r"Scrambled Word, ([a-z]{5}), ((?:[a-z], ){4}[a-z]), text box")
+    word, letters = said.group(1), said.group(2).split(", ")
+    if list(word) != letters:
+        fail(f"the word '{word}' was spelled '{said.group(2)}'")
+    answer = next((w for w in wordlist if made_of(w, word)), None)
+    if not answer:
+        fail(f"no word of the list is made of '{word}'")
+    return answer
+
+
+def speech(page, lists, sounds):
+    page.wait_for_spoken(r"set options\. category, 4 letters, list", 30)
+    page.down()
+    page.wait_for_spoken(r"5 letters")
+    page.enter()
+    five = list_words(lists, 5)
+    answer = spoken_word(page, five, r"Game In progress\. ")
+    page.type("qqqqq")
+    page.enter()
+    page.wait_for_spoken(r"wrong\. Sorry\.  that's wrong\.  You have 2chances left\. OK, button")
+    page.enter()
+    page.wait_for_spoken(r"Game In progress\. .*")
+    page.type(answer)
+    page.enter()
+    page.wait_for_spoken(r"correct\. .*that is correct.*OK, button")
+    page.enter()
+    # The next word, spoken as the game deals it, and answered.
+    answer = spoken_word(page, five, r"(?:Game In progress\. )?")
+    page.type(answer)
+    page.enter()
+    page.wait_for_spoken(r"correct\. .*that is correct.*OK, button")
+    page.enter()
+    # The clock's notices, as it runs down (the game has 30 seconds).
+    page.wait_for_spoken(r"10 seconds left", 40)
+
+
 GONE_LIST = "module.FS.unlink('/lists/4.dat');"
 CASES = {"play": (play, None, None),
          "badlist": (badlist, GONE_LIST, None),
          "colours": (colours, GONE_LIST, {"prefers_color_scheme": "dark"}),
-         "textsize": (textsize, None, None)}
+         "textsize": (textsize, None, None),
+         "speech": (speech, None, None)}
 
 if __name__ == "__main__":
     if len(sys.argv) != 5 or sys.argv[1] not in CASES:
