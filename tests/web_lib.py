@@ -68,6 +68,17 @@ new MutationObserver(records => {
 TITLE_BAR = bytes((0x30, 0x8C, 0xC6))
 
 
+# tesseract on one thread: its OpenMP threads, one per core each, spin
+# against those of the other web tests running beside it, and four at once
+# took minutes to read one screen.
+TESSERACT_ENV = {**os.environ, "OMP_THREAD_LIMIT": "1"}
+
+
+def tesseract(image, psm):
+    return subprocess.run(["tesseract", image, "-", "--psm", psm], capture_output=True,
+                          text=True, check=True, env=TESSERACT_ENV).stdout
+
+
 def fail(text):
     print(f"{os.path.basename(sys.argv[0])}: {text}", file=sys.stderr)
     sys.exit(1)
@@ -166,7 +177,8 @@ class Page:
 
     def open(self):
         """Asks for the page, and returns once it has loaded (its program
-        may still be starting)."""
+        may still be starting). Asked again, the page loads again."""
+        self.loaded = False
         self.call("Page.navigate", url=self.url)
         while not self.loaded:
             self.call("Runtime.evaluate", expression="0")
@@ -222,8 +234,7 @@ class Page:
                 image = os.path.join(self.work, f"screen-{scale[:-1]}.png")
                 subprocess.run(["convert", path, "-colorspace", "Gray", "-resize", scale, image],
                                check=True)
-            text.append(subprocess.run(["tesseract", image, "-", "--psm", psm],
-                                       capture_output=True, text=True, check=True).stdout)
+            text.append(tesseract(image, psm))
         text = " ".join(text)
         return self.titles(path), words(text)
 
@@ -252,8 +263,7 @@ class Page:
             subprocess.run(["convert", path, "-crop",
                             f"{right - left}x{len(bar)}+{left}+{bar[0]}", "+repage",
                             "-colorspace", "Gray", "-negate", "-resize", "300%", crop], check=True)
-            title = subprocess.run(["tesseract", crop, "-", "--psm", "7"], capture_output=True,
-                                   text=True, check=True).stdout
+            title = tesseract(crop, "7")
             # (the window's icon at the left of the bar, its close box at the right)
             titles.append(bare(words(re.sub(r"^\W*\w?\W+|\W+[xX]?\W*$", "", title.strip()))))
         return titles
