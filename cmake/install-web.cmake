@@ -14,12 +14,12 @@
 file(STRINGS ${QT6_INSTALL_PREFIX}/plugins/platforms/qtloader.js zd_qtload
      REGEX "^async function qtLoad\\(")
 if(zd_qtload)
-    set(ZD_PAGE_SCREEN [[<div id="screen" class="loading"></div>]])
+    set(ZD_PAGE_SCREEN [[<div id="screen" class="loading" role="application" aria-label="Zembra Dazod"></div>]])
     set(ZD_PAGE_SCRIPTS [[<script src="zembra-dazod.js"></script>
 <script src="qtloader.js"></script>]])
     set(zd_page_start ${PROJECT_SOURCE_DIR}/data/web/start-qtload.js)
 else()
-    set(ZD_PAGE_SCREEN [[<canvas id="screen" class="loading" tabindex="0" oncontextmenu="event.preventDefault()"></canvas>]])
+    set(ZD_PAGE_SCREEN [[<canvas id="screen" class="loading" tabindex="0" role="application" aria-label="Zembra Dazod" oncontextmenu="event.preventDefault()"></canvas>]])
     set(ZD_PAGE_SCRIPTS [[<script src="qtloader.js"></script>]])
     set(zd_page_start ${PROJECT_SOURCE_DIR}/data/web/start-qtloader.js)
 endif()

@@ -22,6 +22,7 @@ set(ZD_AUDIO_SYSTEM_LIBS ALSA::ALSA)
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 set(ZD_DESKTOP_COLOURS portal)
 set(ZD_DESKTOP_COLOURS_LIBS Qt6::DBus)
+set(ZD_SCREEN_READER none)
 set(ZD_FIXED_FRAME none)
 # The window manager places the windows, and keeps each message over the
 # window it is modal to; SDL2's sound service is loaded from the sound

@@ -8,12 +8,14 @@
 
 # The files of each room that are the platform's own: the process's hooks
 # (none: nothing sends a page a signal, and Qt's wasm platform is the only
-# one), the desktop's colours (the page's media queries: a page has no portal), messages
-# modal to the page (Qt's wasm platform shows a window's sheet across it) and
+# one), the desktop's colours (the page's media queries: a page has no
+# portal), a screen reader's bridge (the page's live region), messages modal
+# to the page (Qt's wasm platform shows a window's sheet across it) and
 # the sound (SDL2's Web Audio driver on the page's one thread, linked in).
 set(ZD_SYSTEM web)
 set(ZD_DESKTOP_COLOURS web)
 set(ZD_DESKTOP_COLOURS_LIBS)
+set(ZD_SCREEN_READER web)
 # (Qt's wasm platform draws the frames itself)
 set(ZD_FIXED_FRAME none)
 set(ZD_END_RUN web)

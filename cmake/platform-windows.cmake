@@ -18,6 +18,7 @@ set(ZD_AUDIO_SYSTEM none)
 set(ZD_AUDIO_SYSTEM_LIBS)
 set(ZD_DESKTOP_COLOURS none)
 set(ZD_DESKTOP_COLOURS_LIBS)
+set(ZD_SCREEN_READER none)
 set(ZD_FIXED_FRAME windows)
 # The window manager places the windows, and keeps each message over the
 # window it is modal to; SDL2's sound service is loaded from the sound

@@ -290,9 +290,17 @@ void give(QObject* object, Kind kind) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+Listener listener = nullptr;
+
+void send(QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+    if (listener)
+        listener(&event);
+}
+
 void send(QObject* object, QAccessible::Event type) {
     QAccessibleEvent event(object, type);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 } // namespace
@@ -309,7 +317,7 @@ void choiceList(Faults& faults, QComboBox* list) {
     // well would be spoken as "Selection deleted" before it.
     connectGuarded(faults, list, &QComboBox::currentTextChanged, list, [list](const QString& text) {
         QAccessibleTextInsertEvent event(list, 0, text);
-        QAccessible::updateAccessibility(&event);
+        send(event);
     });
 #endif
 }
@@ -339,6 +347,10 @@ void announce(QWidget* window, const QString& text) {
     // cache reads the new one.
     send(notice, QAccessible::NameChanged);
     send(notice, QAccessible::ObjectShow);
+}
+
+void listen(Listener heard) {
+    listener = heard;
 }
 
 QString spelled(const QString& word) {

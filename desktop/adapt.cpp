@@ -6,6 +6,7 @@
 #include "desktopcolours.h"
 #include "fixedsize.h"
 #include "placement.h"
+#include "screenreader.h"
 #include "visiblefocus.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void adapt(QApplication& app, Faults& faults) {
     followDesktopColours(faults);
     useVisibleFocus();
     placeWindows(app, faults);
+    bridgeScreenReader(faults);
 }
 
 } // namespace desktop

@@ -12,8 +12,9 @@ namespace desktop {
 // before the first window is made: message boxes that keep the size they
 // open with (keepMessageBoxesAtSize), the portal's dark style and high
 // contrast (followDesktopColours), and a focus ring and text-box edges that
-// show in every palette (useVisibleFocus), and where the platform shows
-// the windows (placeWindows). What its hooks run reports its
+// show in every palette (useVisibleFocus), where the platform shows
+// the windows (placeWindows), and a screen reader's bridge where Qt's
+// platform has none (bridgeScreenReader). What its hooks run reports its
 // errors to `faults`.
 void adapt(QApplication& app, Faults& faults);
 

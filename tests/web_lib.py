@@ -52,6 +52,18 @@ AudioContext.prototype.createScriptProcessor = function (...args) {
 };
 """
 
+# Every line the page's live region is given (what a screen reader there
+# speaks), in order, kept as it comes: the region itself keeps the last few.
+RECORD_SPEECH = """
+window.__zdSpoken = [];
+new MutationObserver(records => {
+    for (const r of records)
+        for (const n of r.addedNodes)
+            if (r.target.id === 'speech')
+                window.__zdSpoken.push(n.textContent);
+}).observe(document, {childList: true, subtree: true});
+"""
+
 # Qt's highlight colour, the active window's title bar, as RGB bytes.
 TITLE_BAR = bytes((0x30, 0x8C, 0xC6))
 
@@ -66,6 +78,17 @@ FRAME_TITLES = """(() => {
     return [...root.querySelectorAll('.has-title:not(.inactive) .window-name')]
         .map(name => name.textContent);
 })()"""
+
+
+# tesseract on one thread: its OpenMP threads, one per core each, spin
+# against those of the other web tests running beside it, and four at once
+# took minutes to read one screen.
+TESSERACT_ENV = {**os.environ, "OMP_THREAD_LIMIT": "1"}
+
+
+def tesseract(image, psm):
+    return subprocess.run(["tesseract", image, "-", "--psm", psm], capture_output=True,
+                          text=True, check=True, env=TESSERACT_ENV).stdout
 
 
 def fail(text):
@@ -99,6 +122,7 @@ class Page:
             self._start(zip_path, before_start, width, height)
             if record_audio:
                 self.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_AUDIO)
+            self.call("Page.addScriptToEvaluateOnNewDocument", source=RECORD_SPEECH)
             if media:
                 self.media(**media)
             if open:
@@ -144,6 +168,8 @@ class Page:
                 time.sleep(0.1)
         self.ws = websocket.create_connection(tabs[0]["webSocketDebuggerUrl"], timeout=30)
         self.serial = 0
+        # (the lines of the live region wait_for_spoken has passed)
+        self.heard = 0
         self.exceptions = []
         self.events = []
         self.loaded = False
@@ -163,7 +189,8 @@ class Page:
 
     def open(self):
         """Asks for the page, and returns once it has loaded (its program
-        may still be starting)."""
+        may still be starting). Asked again, the page loads again."""
+        self.loaded = False
         self.call("Page.navigate", url=self.url)
         while not self.loaded:
             self.call("Runtime.evaluate", expression="0")
@@ -219,8 +246,7 @@ class Page:
                 image = os.path.join(self.work, f"screen-{scale[:-1]}.png")
                 subprocess.run(["convert", path, "-colorspace", "Gray", "-resize", scale, image],
                                check=True)
-            text.append(subprocess.run(["tesseract", image, "-", "--psm", psm],
-                                       capture_output=True, text=True, check=True).stdout)
+            text.append(tesseract(image, psm))
         text = " ".join(text)
         return self.titles(path), words(text)
 
@@ -254,8 +280,7 @@ class Page:
             subprocess.run(["convert", path, "-crop",
                             f"{right - left}x{len(bar)}+{left}+{bar[0]}", "+repage",
                             "-colorspace", "Gray", "-negate", "-resize", "300%", crop], check=True)
-            title = subprocess.run(["tesseract", crop, "-", "--psm", "7"], capture_output=True,
-                                   text=True, check=True).stdout
+            title = tesseract(crop, "7")
             # (the window's icon at the left of the bar, its close box at the right)
             titles.append(bare(words(re.sub(r"^\W*\w?\W+|\W+[xX]?\W*$", "", title.strip()))))
         return titles
@@ -288,6 +313,28 @@ class Page:
         """Waits until no window titled `title` is there."""
         return self.wait_for(f"no window titled '{title}'",
                              lambda titles, _: bare(title) not in titles, seconds)
+
+    def spoken(self):
+        """Every line the page's live region has been given so far."""
+        return json.loads(self.eval("JSON.stringify(window.__zdSpoken)"))
+
+    def wait_for_spoken(self, pattern, seconds=15):
+        """Waits until a line given to the live region since the `after`-th
+        matches `pattern` (a regular expression, on the whole line); returns
+        the match and the number of lines given up to it."""
+        deadline = time.monotonic() + seconds
+        while True:
+            lines = self.spoken()
+            for i, line in enumerate(lines[self.heard:], self.heard):
+                found = re.fullmatch(pattern, line)
+                if found:
+                    self.heard = i + 1
+                    return found
+            if time.monotonic() > deadline:
+                self.check_no_exceptions()
+                fail(f"the page's screen reader was never told '{pattern}'; it was told "
+                     f"{lines[self.heard:]}")
+            time.sleep(0.2)
 
     def media(self, **features):
         """The browser's choices the page's media queries report, as a

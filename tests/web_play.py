@@ -18,6 +18,15 @@ serves (web_lib.py), each case reading what the player sees:
   exec()), high contrast in the light style, then the light style alone:
   the page and the window follow each; the box answered, the options window
   takes keys again.
+- textsize: the options window at the browser's usual text size (16 px),
+  then with the page loaded again at 24 px: the window half as large again,
+  its texts read whole.
+- speech: what the page's live region says, as a screen reader there
+  speaks it: the options window and its focused list, a new entry, the
+  game window with the scrambled word spelled, a wrong answer's box, a right
+  answer's, and the next word as it comes; each word spoken is made of the
+  letters of a word of its list, and answered from what was spoken alone;
+  the clock's notice as it runs down.
 Every cue of the play case reaches the browser's audio output whole (read
 from the page's audio graph).
 Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
@@ -263,16 +272,81 @@ def colours(page, lists, sounds):
     message(page, "Word list", r"cannot be used")
 
 
+def window_width(page):
+    """The active window's width, its title bar's."""
+    raw, stride = rgb(page.screenshot())
+    for y in range(len(raw) // stride):
+        row = raw[stride * y:stride * (y + 1)]
+        if row.count(TITLE_BAR) > 100:
+            return (row.rfind(TITLE_BAR) - row.find(TITLE_BAR)) // 3
+    fail("no active window on the page")
+
+
+def textsize(page, lists, sounds):
+    page.wait_for_title("set options", 30)
+    usual = window_width(page)
+    page.call("Page.setFontSizes", fontSizes={"standard": 24})
+    page.open()
+    page.wait_for_title("set options", 30)
+    page.wait_for_text(r"category .*Number Of Dazod .*Time Limit .*Start Game")
+    large = window_width(page)
+    if large < 1.35 * usual:
+        fail(f"at 24 px the options window is {large} px wide, at 16 px {usual}: "
+             "it did not grow with the text")
+
+
+def spoken_word(page, wordlist, prefix=""):
+    """The scrambled word the live region spells, and a word of the list made
+    of its letters."""
+    said = page.wait_for_spoken(prefix + r"Scrambled Word, ([a-z]{5}), ((?:[a-z], ){4}[a-z]), text box")
+    word, letters = said.group(1), said.group(2).split(", ")
+    if list(word) != letters:
+        fail(f"the word '{word}' was spelled '{said.group(2)}'")
+    answer = next((w for w in wordlist if made_of(w, word)), None)
+    if not answer:
+        fail(f"no word of the list is made of '{word}'")
+    return answer
+
+
+def speech(page, lists, sounds):
+    page.wait_for_spoken(r"set options\. category, 4 letters, list", 30)
+    page.down()
+    page.wait_for_spoken(r"5 letters")
+    page.enter()
+    five = list_words(lists, 5)
+    answer = spoken_word(page, five, r"Game In progress\. ")
+    page.type("qqqqq")
+    page.enter()
+    page.wait_for_spoken(r"wrong\. Sorry\.  that's wrong\.  You have 2chances left\. OK, button")
+    page.enter()
+    page.wait_for_spoken(r"Game In progress\. .*")
+    page.type(answer)
+    page.enter()
+    page.wait_for_spoken(r"correct\. .*that is correct.*OK, button")
+    page.enter()
+    # The next word, spoken as the game deals it, and answered.
+    answer = spoken_word(page, five, r"(?:Game In progress\. )?")
+    page.type(answer)
+    page.enter()
+    page.wait_for_spoken(r"correct\. .*that is correct.*OK, button")
+    page.enter()
+    # The clock's notices, as it runs down (the game has 30 seconds).
+    page.wait_for_spoken(r"10 seconds left", 40)
+
+
 GONE_LIST = "module.FS.unlink('/lists/4.dat');"
 CASES = {"play": (play, None, None),
          "badlist": (badlist, GONE_LIST, None),
-         "colours": (colours, GONE_LIST, {"prefers_color_scheme": "dark"})}
+         "colours": (colours, GONE_LIST, {"prefers_color_scheme": "dark"}),
+         "textsize": (textsize, None, None),
+         "speech": (speech, None, None)}
 
 if __name__ == "__main__":
     if len(sys.argv) != 5 or sys.argv[1] not in CASES:
         fail(f"usage: {sys.argv[0]} {'|'.join(CASES)} ZIP LISTS SOUNDS")
     run, before_start, media = CASES[sys.argv[1]]
-    page = Page(sys.argv[2], before_start, record_audio=True, media=media)
+    page = Page(sys.argv[2], before_start, record_audio=True, media=media,
+                width=1280, height=1200)
     try:
         run(page, sys.argv[3], sys.argv[4])
         page.check_no_exceptions()

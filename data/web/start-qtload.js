@@ -7,6 +7,7 @@
   window.moduleConfig = {
     qt: {
       containerElements: [screenElement],
+      fontDpi: fontDpi,
       entryFunction: window.zembra_dazod_entry,
       onLoaded: shown,
       onExit: function (exit) {

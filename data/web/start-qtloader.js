@@ -15,4 +15,5 @@
     },
     showCanvas: shown,
   });
+  qtLoader.setFontDpi(fontDpi);
   qtLoader.loadEmscriptenModule('zembra-dazod');
