@@ -55,7 +55,7 @@ def list_words(lists, length):
 # word is tried with every letter of these read either way. (Any word of the
 # list is a right answer, so a reading that finds another word of the list is
 # still one to answer with.)
-MISREAD = {"g": "gq", "q": "qg", "I": "l", "i": "il", "l": "li"}
+MISREAD = {"g": "gq", "q": "qg", "I": "l", "i": "il", "l": "li", "!": "l"}
 
 
 def scrambled(page, length, wordlist, seconds=10):
@@ -68,7 +68,7 @@ def scrambled(page, length, wordlist, seconds=10):
         by_letters.setdefault("".join(sorted(w)), w)
 
     def found(_, text):
-        for reading in re.findall(f"(?<![A-Za-z']){'[a-zI]' * length}(?![A-Za-z'])", text):
+        for reading in re.findall(f"(?<![A-Za-z']){'[a-zI!]' * length}(?![A-Za-z'])", text):
             for letters in map("".join, itertools.product(*(MISREAD.get(c, c) for c in reading))):
                 if "".join(sorted(letters)) in by_letters:
                     return letters, by_letters["".join(sorted(letters))]
