@@ -23,6 +23,11 @@ set(ZD_PLACEMENT web)
 set(ZD_MESSAGES web)
 set(ZD_SOUND web)
 
+# The program is static: Qt's plugins (its wasm platform among them) are
+# linked in when Qt's packages bring them, which Debian's Qt from 6.8 on
+# leaves out unless asked (its patch enable_skip_plugins).
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)
+
 # The page's file system is reachable from the page (FS), so that a test can
 # make a list unreadable before the program starts.
 set(QT_WASM_EXTRA_EXPORTED_METHODS FS)

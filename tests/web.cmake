@@ -17,6 +17,14 @@ set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${zd_qt_l
 foreach(test test_options test_deal test_game test_wordlist)
     target_compile_options(${test} PRIVATE "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
     # Node reaches the machine's files (NODERAWFS), where the fixtures are.
+    # A module that makes an instance when asked (cmake/node-run asks), and
+    # catching on at the link too: Qt 6.4 links every program so (the first
+    # from its platform's options, the second as changed above); Qt 6.8
+    # leaves both to the finalizing of a Qt program, which these are not.
     target_link_options(${test} PRIVATE "SHELL:-s NODERAWFS=1" "SHELL:-s ENVIRONMENT=node"
-                                        "SHELL:-s EXIT_RUNTIME=1")
+                                        "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s MODULARIZE=1"
+                                        "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
+    # Qt 6.8's Core calls into JavaScript through embind (6.4's did not),
+    # which that finalizing links too.
+    target_link_libraries(${test} PRIVATE embind)
 endforeach()

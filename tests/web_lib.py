@@ -67,6 +67,18 @@ new MutationObserver(records => {
 # Qt's highlight colour, the active window's title bar, as RGB bytes.
 TITLE_BAR = bytes((0x30, 0x8C, 0xC6))
 
+# The titles of the active windows where Qt's wasm platform makes their
+# frames of elements of the page (in a shadow root below the screen), or
+# null where it draws them (Qt 6.4). (A window is a .qt-window in Qt 6.8,
+# a .qt-decorated-window in 6.11.)
+FRAME_TITLES = """(() => {
+    const root = document.querySelector('#screen #qt-shadow-container')?.shadowRoot;
+    if (!root)
+        return null;
+    return [...root.querySelectorAll('.has-title:not(.inactive) .window-name')]
+        .map(name => name.textContent);
+})()"""
+
 
 # tesseract on one thread: its OpenMP threads, one per core each, spin
 # against those of the other web tests running beside it, and four at once
@@ -239,9 +251,14 @@ class Page:
         return self.titles(path), words(text)
 
     def titles(self, path):
-        """The titles of the windows Qt's wasm platform draws in white on a
-        bar of its highlight colour (the active ones), one a line: each bar
-        is found by that colour, and its text read dark on light, larger."""
+        """The titles of the active windows, one a line. Qt 6.4's wasm
+        platform draws them in white on a bar of its highlight colour: each
+        bar is found by that colour, and its text read dark on light,
+        larger. Qt 6.8's makes each window's frame of the page's own
+        elements, its title among them, which are read instead."""
+        framed = self.eval(FRAME_TITLES)
+        if framed is not None:
+            return [bare(title) for title in framed]
         raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
         width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
                                    text=True, check=True).stdout)
