@@ -163,9 +163,8 @@ void bridgeScreenReader(Faults& f) {
     accessibility::listen(&update);
     // Qt's controls report the focus to a platform's bridge only: it is
     // taken from the application's own signal.
-    connectGuarded(f, qApp, &QApplication::focusChanged, qApp,
-                   [](QWidget*, QWidget* now) {
-                       if (now)
-                           focused(now);
-                   });
+    connectGuarded(f, qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (now)
+            focused(now);
+    });
 }
