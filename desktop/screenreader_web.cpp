@@ -84,7 +84,7 @@ QString described(QAccessibleInterface& control) {
     if (value != name)
         parts << value;
     parts << control.text(QAccessible::Description) << roleWord(control.role());
-    parts.removeAll(QString());
+    parts.removeIf([](const QString& part) { return part.isEmpty(); });
     return parts.join(QStringLiteral(", "));
 }
 
