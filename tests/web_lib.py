@@ -154,8 +154,10 @@ class Page:
         # Chromium's sandbox needs user namespaces, which root does not get.
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
-        self.chromium = subprocess.Popen(args, stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.DEVNULL)
+        # Chromium ends with the test, even one killed outright (CTest's
+        # timeout): a browser left behind would go on drawing its page.
+        self.chromium = subprocess.Popen(["setpriv", "--pdeathsig", "KILL", *args],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 30
         tabs = None
         while tabs is None:
