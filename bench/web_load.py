@@ -13,7 +13,6 @@ import base64
 import gzip
 import os
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -21,7 +20,7 @@ import time
 # (no __pycache__ left in the source tree)
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from web_lib import TITLE_BAR, Page, fail  # noqa: E402
+from web_lib import TITLE_BAR, Page, fail, rgb  # noqa: E402
 
 
 def drawn(png, work):
@@ -29,10 +28,8 @@ def drawn(png, work):
     path = os.path.join(work, "frame.png")
     with open(path, "wb") as f:
         f.write(png)
-    raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
-    width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
-                               text=True, check=True).stdout)
-    stride = 3 * width
+    # (the first row of one is enough: every frame waits on this answer)
+    raw, stride = rgb(path)
     return any(raw[y:y + stride].count(TITLE_BAR) > 100 for y in range(0, len(raw), stride))
 
 

@@ -11,15 +11,17 @@
 # a canvas for the page's screen and fetches the program's .js itself; the
 # qtLoad() of Qt 6.6 and later takes a div, and the program's entry function
 # from its .js, which the page loads first. The start of each is its own file.
+# Either is an application to a screen reader, which hands it the keys.
+set(zd_screen_reader [[role="application" aria-label="Zembra Dazod"]])
 file(STRINGS ${QT6_INSTALL_PREFIX}/plugins/platforms/qtloader.js zd_qtload
      REGEX "^async function qtLoad\\(")
 if(zd_qtload)
-    set(ZD_PAGE_SCREEN [[<div id="screen" class="loading" role="application" aria-label="Zembra Dazod"></div>]])
+    set(ZD_PAGE_SCREEN "<div id=\"screen\" class=\"loading\" ${zd_screen_reader}></div>")
     set(ZD_PAGE_SCRIPTS [[<script src="zembra-dazod.js"></script>
 <script src="qtloader.js"></script>]])
     set(zd_page_start ${PROJECT_SOURCE_DIR}/data/web/start-qtload.js)
 else()
-    set(ZD_PAGE_SCREEN [[<canvas id="screen" class="loading" tabindex="0" role="application" aria-label="Zembra Dazod" oncontextmenu="event.preventDefault()"></canvas>]])
+    set(ZD_PAGE_SCREEN "<canvas id=\"screen\" class=\"loading\" tabindex=\"0\" ${zd_screen_reader} oncontextmenu=\"event.preventDefault()\"></canvas>")
     set(ZD_PAGE_SCRIPTS [[<script src="qtloader.js"></script>]])
     set(zd_page_start ${PROJECT_SOURCE_DIR}/data/web/start-qtloader.js)
 endif()

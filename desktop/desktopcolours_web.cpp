@@ -17,17 +17,9 @@ namespace {
 
 // (JavaScript, which clang-format would take for C++)
 // clang-format off
-// The choices now: 1 for a dark style, 2 for high contrast.
-EM_JS(int, zd_colours_chosen, (), {
-    const dark = matchMedia('(prefers-color-scheme: dark)').matches;
-    const high = matchMedia('(prefers-contrast: more)').matches ||
-                 matchMedia('(forced-colors: active)').matches;
-    return (dark ? 1 : 0) | (high ? 2 : 0);
-});
-
-// Calls zd_colours_changed whenever one of them changes. The lists are kept
-// on the module: a list nothing refers to may be collected, and its
-// listener with it.
+// Calls zd_colours_changed whenever one of the choices changes. The lists
+// are kept on the module: a list nothing refers to may be collected, and
+// its listener with it.
 EM_JS(void, zd_colours_watch, (), {
     Module['zdColourQueries'] = ['(prefers-color-scheme: dark)', '(prefers-contrast: more)',
                                  '(forced-colors: active)'].map(query => {
@@ -35,6 +27,12 @@ EM_JS(void, zd_colours_watch, (), {
         list.addEventListener('change', () => Module['_zd_colours_changed']());
         return list;
     });
+});
+
+// The choices now, from those lists: 1 for a dark style, 2 for high contrast.
+EM_JS(int, zd_colours_chosen, (), {
+    const [dark, more, forced] = Module['zdColourQueries'].map(list => list.matches);
+    return (dark ? 1 : 0) | (more || forced ? 2 : 0);
 });
 // clang-format on
 
@@ -44,8 +42,8 @@ public:
         : QObject(parent)
         , m_faults(faults) {
         follower = this;
-        take();
         zd_colours_watch();
+        take();
     }
     ~Follower() override { follower = nullptr; }
 

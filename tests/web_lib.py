@@ -91,6 +91,31 @@ def tesseract(image, psm):
                           text=True, check=True, env=TESSERACT_ENV).stdout
 
 
+def rgb(path):
+    """The picture's pixels as RGB bytes, and the bytes of one row."""
+    raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
+    width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
+                               text=True, check=True).stdout)
+    return raw, 3 * width
+
+
+def title_bars(path):
+    """The active windows' title bars Qt 6.4's wasm platform draws in its
+    highlight colour, top to bottom: each as its top row, the row below it,
+    and its left and right edges."""
+    raw, stride = rgb(path)
+    bars = []
+    for y in range(len(raw) // stride):
+        row = raw[stride * y:stride * (y + 1)]
+        if row.count(TITLE_BAR) <= 100:
+            continue
+        if bars and bars[-1][1] == y:
+            bars[-1][1] = y + 1
+        else:
+            bars.append([y, y + 1, row.find(TITLE_BAR) // 3, row.rfind(TITLE_BAR) // 3])
+    return [tuple(bar) for bar in bars]
+
+
 def fail(text):
     print(f"{os.path.basename(sys.argv[0])}: {text}", file=sys.stderr)
     sys.exit(1)
@@ -261,26 +286,11 @@ class Page:
         framed = self.eval(FRAME_TITLES)
         if framed is not None:
             return [bare(title) for title in framed]
-        raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
-        width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
-                                   text=True, check=True).stdout)
-        stride = 3 * width
-        rows = [y for y in range(len(raw) // stride)
-                if raw[stride * y:stride * (y + 1)].count(TITLE_BAR) > 100]
-        bars = []
-        for y in rows:
-            if bars and bars[-1][-1] == y - 1:
-                bars[-1].append(y)
-            else:
-                bars.append([y])
         titles = []
-        for bar in bars:
-            row = raw[stride * bar[0]:stride * (bar[0] + 1)]
-            left = row.find(TITLE_BAR) // 3
-            right = row.rfind(TITLE_BAR) // 3
+        for top, bottom, left, right in title_bars(path):
             crop = os.path.join(self.work, "title.png")
             subprocess.run(["convert", path, "-crop",
-                            f"{right - left}x{len(bar)}+{left}+{bar[0]}", "+repage",
+                            f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
                             "-colorspace", "Gray", "-negate", "-resize", "300%", crop], check=True)
             title = tesseract(crop, "7")
             # (the window's icon at the left of the bar, its close box at the right)

@@ -35,7 +35,6 @@ import array
 import itertools
 import os
 import re
-import subprocess
 import wave
 import sys
 import time
@@ -43,7 +42,7 @@ import time
 # (no __pycache__ left in the source tree)
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_lib import TITLE_BAR, Page, bare, fail  # noqa: E402
+from web_lib import Page, bare, fail, rgb, title_bars  # noqa: E402
 
 
 def list_words(lists, length):
@@ -203,24 +202,18 @@ def badlist(page, lists, sounds):
         fail("a game started without its list")
 
 
+def active_bar(path):
+    bars = title_bars(path)
+    if not bars:
+        fail("no active window on the page")
+    return bars[0]
+
+
 def window_spot(path):
     """Where the active window's own colour shows: just inside its left
     edge, under its title bar."""
-    raw, stride = rgb(path)
-    for y in range(len(raw) // stride):
-        row = raw[stride * y:stride * (y + 1)]
-        if row.count(TITLE_BAR) > 100:
-            while raw[stride * y:stride * (y + 1)].count(TITLE_BAR) > 100:
-                y += 1
-            return row.find(TITLE_BAR) // 3 + 6, y + 12
-    fail("no active window on the page")
-
-
-def rgb(path):
-    raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
-    width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
-                               text=True, check=True).stdout)
-    return raw, 3 * width
+    _, bottom, left, _ = active_bar(path)
+    return left + 6, bottom + 12
 
 
 def colour_at(page, spot):
@@ -274,12 +267,8 @@ def colours(page, lists, sounds):
 
 def window_width(page):
     """The active window's width, its title bar's."""
-    raw, stride = rgb(page.screenshot())
-    for y in range(len(raw) // stride):
-        row = raw[stride * y:stride * (y + 1)]
-        if row.count(TITLE_BAR) > 100:
-            return (row.rfind(TITLE_BAR) - row.find(TITLE_BAR)) // 3
-    fail("no active window on the page")
+    _, _, left, right = active_bar(page.screenshot())
+    return right - left
 
 
 def textsize(page, lists, sounds):
