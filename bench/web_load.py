@@ -9,7 +9,6 @@ and what each page transfers compressed (gzip -9 of each of its files, as a
 web host would send them). Prints the medians and the ratios.
 Usage: web_load.py GAME-FOLDER FLOOR-FOLDER [ROUNDS]"""
 
-import base64
 import gzip
 import os
 import statistics
@@ -36,21 +35,13 @@ def drawn(png, work):
 def load_seconds(folder, work):
     page = Page(folder, open=False)
     try:
-        page.call("Page.startScreencast", format="png", everyNthFrame=1)
+        page.screencast()
         asked = time.time()
         page.call("Page.navigate", url=page.url)
-        frames = []
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
-            page.call("Runtime.evaluate", expression="0")
-            for event in page.events:
-                params = event["params"]
-                page.call("Page.screencastFrameAck", sessionId=params["sessionId"])
-                frames.append((params["metadata"]["timestamp"], params["data"]))
-            page.events.clear()
-            while frames:
-                stamp, data = frames.pop(0)
-                if drawn(base64.b64decode(data), work):
+            for stamp, png in page.frames():
+                if drawn(png, work):
                     return stamp - asked
             time.sleep(0.01)
         fail(f"{folder}: no window drawn within 30 s")

@@ -91,12 +91,12 @@ if(ZD_WEB_BUILD)
     zd_add_test(NAME web_game LABELS web
         COMMAND ${CMAKE_COMMAND} --build ${ZD_WEB_BUILD} --target web-zip)
     set_tests_properties(web_game PROPERTIES FIXTURES_SETUP web_game)
-    foreach(case play badlist colours textsize speech)
+    foreach(case play shown badlist colours textsize speech)
         zd_add_test(NAME web_${case} LABELS web
             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web_play.py ${case} ${zd_web_game}
                     ${PROJECT_SOURCE_DIR}/lists ${PROJECT_SOURCE_DIR}/sounds)
     endforeach()
-    set_tests_properties(web_play web_badlist web_colours web_textsize web_speech PROPERTIES FIXTURES_REQUIRED web_game TIMEOUT 300)
+    set_tests_properties(web_play web_shown web_badlist web_colours web_textsize web_speech PROPERTIES FIXTURES_REQUIRED web_game TIMEOUT 300)
 endif()
 # A first run as a distribution's build makes it: a new HOME, and
 # SOURCE_DATE_EPOCH set (older than the fonts), which slows every

@@ -198,7 +198,8 @@ class Page:
         # (the lines of the live region wait_for_spoken has passed)
         self.heard = 0
         self.exceptions = []
-        self.events = []
+        # (the frames the screencast has sent since frames() was asked)
+        self.shown = []
         self.loaded = False
         self.call("Runtime.enable")
         self.call("Page.enable")
@@ -233,11 +234,29 @@ class Page:
             if message.get("method") == "Page.loadEventFired":
                 self.loaded = True
             if message.get("method") == "Page.screencastFrame":
-                self.events.append(message)
+                # Taken at once, so that the next comes (ids of their own,
+                # whose answers nothing waits for).
+                frame = message["params"]
+                self.ws.send(json.dumps({"id": -frame["sessionId"],
+                                         "method": "Page.screencastFrameAck",
+                                         "params": {"sessionId": frame["sessionId"]}}))
+                self.shown.append((frame["metadata"]["timestamp"],
+                                   base64.b64decode(frame["data"])))
             if message.get("id") == self.serial:
                 if "error" in message:
                     fail(f"{method}: {message['error']}")
                 return message.get("result", {})
+
+    def screencast(self):
+        """Records every frame the page shows from now on, for frames()."""
+        self.call("Page.startScreencast", format="png", everyNthFrame=1)
+
+    def frames(self):
+        """The frames shown since the last call, oldest first, each as the
+        time it was shown (seconds since the epoch) and its PNG."""
+        self.call("Runtime.evaluate", expression="0")
+        shown, self.shown = self.shown, []
+        return shown
 
     def eval(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,

@@ -27,12 +27,17 @@ serves (web_lib.py), each case reading what the player sees:
   answer's, and the next word as it comes; each word spoken is made of the
   letters of a word of its list, and answered from what was spoken alone;
   the clock's notice as it runs down.
+- shown: the options window, as the page loads, then the game window, as
+  Enter starts the game: each drawn from its first frame at its own size
+  (never across Qt's screen, as the platform's own show() would draw it), and
+  centred there once it is active.
 Every cue of the play case reaches the browser's audio output whole (read
 from the page's audio graph).
 Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
 
 import array
 import itertools
+import json
 import os
 import re
 import wave
@@ -284,6 +289,71 @@ def textsize(page, lists, sounds):
              "it did not grow with the text")
 
 
+def frame_file(png, work):
+    path = os.path.join(work, "frame.png")
+    with open(path, "wb") as f:
+        f.write(png)
+    return path
+
+
+def pixel(path, x, y):
+    raw, stride = rgb(path)
+    i = y * stride + 3 * x
+    return tuple(raw[i:i + 3])
+
+
+def whole_from_the_first_frame(page, frames, what):
+    """In none of the frames is a window drawn across Qt's screen: its top
+    left corner shows the screen's own colour (the last frame's) or, before
+    the screen is shown, the page's beside it. In the last, the active window is
+    centred on the screen."""
+    r = json.loads(page.eval(
+        "JSON.stringify(document.getElementById('screen').getBoundingClientRect())"))
+    left, top, centre = int(r["x"]), int(r["y"]), r["x"] + r["width"] / 2
+    last = frame_file(frames[-1][1], page.work)
+    screen, backdrop = pixel(last, left + 3, top + 3), pixel(last, left - 3, top + 3)
+    _, _, bar_left, bar_right = active_bar(last)
+    if abs((bar_left + bar_right) / 2 - centre) > 2:
+        fail(f"{what}: the window is not centred on the screen: its title bar spans "
+             f"{bar_left}-{bar_right}, the screen's centre is {centre}")
+    for stamp, png in frames:
+        path = frame_file(png, page.work)
+        # (the frames before the page, a blank one's, are passed over)
+        if pixel(path, left - 3, top + 3) != backdrop:
+            continue
+        corner = pixel(path, left + 3, top + 3)
+        if corner not in (screen, backdrop):
+            fail(f"{what}: {(stamp - frames[0][0]) * 1000:.0f} ms in, a window is drawn across "
+                 f"the screen (its corner is {corner}, the screen's colour {screen})")
+
+
+def frames_until(page, what, test, seconds=30):
+    """The frames the page shows until `test` holds of one, that one last.
+    (Read from the frames alone: a screenshot of the canvas would make the
+    next frames the canvas's.)"""
+    frames = []
+    deadline = time.monotonic() + seconds
+    while True:
+        for stamp, png in page.frames():
+            frames.append((stamp, png))
+            if test(frame_file(png, page.work)):
+                return frames
+        if time.monotonic() > deadline:
+            fail(f"the page never showed {what}")
+        time.sleep(0.05)
+
+
+def shown(page, lists, sounds):
+    page.screencast()
+    page.open()
+    frames = frames_until(page, "an active window", title_bars)
+    whole_from_the_first_frame(page, frames, "the options window")
+    page.enter()
+    frames = frames_until(page, "the game window", lambda path: title_bars(path) and
+                          "Game In progress" in page.titles(path))
+    whole_from_the_first_frame(page, frames, "the game window")
+
+
 def spoken_word(page, wordlist, prefix=""):
     """The scrambled word the live region spells, and a word of the list made
     of its letters."""
@@ -325,6 +395,7 @@ def speech(page, lists, sounds):
 
 GONE_LIST = "module.FS.unlink('/lists/4.dat');"
 CASES = {"play": (play, None, None),
+         "shown": (shown, None, None),
          "badlist": (badlist, GONE_LIST, None),
          "colours": (colours, GONE_LIST, {"prefers_color_scheme": "dark"}),
          "textsize": (textsize, None, None),
@@ -335,7 +406,7 @@ if __name__ == "__main__":
         fail(f"usage: {sys.argv[0]} {'|'.join(CASES)} ZIP LISTS SOUNDS")
     run, before_start, media = CASES[sys.argv[1]]
     page = Page(sys.argv[2], before_start, record_audio=True, media=media,
-                width=1280, height=1200)
+                width=1280, height=1200, open=run is not shown)
     try:
         run(page, sys.argv[3], sys.argv[4])
         page.check_no_exceptions()
