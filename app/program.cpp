@@ -33,7 +33,7 @@ Program::Program(const QString& home, Faults& faults)
     filterGuarded(faults, &options, [this, drawn = false](QObject*, QEvent* event) mutable {
         if (event->type() == QEvent::Paint && !drawn) {
             drawn = true;
-            later(m_faults, &options, [this] { game(); });
+            sys::afterFrame(m_faults, options, [this] { game(); });
         }
         return false;
     });
@@ -78,13 +78,13 @@ std::uint64_t systemClock() {
 void setUpApplication(QApplication& app, Faults& faults) {
     QApplication::setApplicationName(QStringLiteral("Zembra Dazod"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.zembradazod"));
-    // Only the sizes a window's frame and the window switcher show; the
-    // desktop takes the others from the installed icon theme. Read as PNG
-    // with no detection, the reader does not load every image-format plugin
-    // (and libjpeg) to ask each whether it reads the file.
+    // The sizes the platform shows, which are all the program holds (named
+    // by its CMake file, "32x32 64x64"). Read as PNG with no detection, the
+    // reader does not load every image-format plugin (and libjpeg) to ask
+    // each whether it reads the file.
     QIcon icon;
-    for (const char* size : {"32x32", "64x64"}) {
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)), "png");
+    for (const QString& size : QStringLiteral(ZD_WINDOW_ICONS).split(u' ')) {
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

@@ -52,10 +52,11 @@ struct Program {
     Program(const QString& home, Faults& faults);
 
     // The game and its window, made on the first call of either: Program
-    // makes them as soon as the options window has been drawn, since a line
-    // edit made before the program's first paint delays it (Qt looks up
-    // fallback fonts for it). The window is made first, then the game that
-    // drives it, then the window's events are tied to the game.
+    // makes them as soon as the options window's first frame is out
+    // (sys::afterFrame), since a line edit made before the program's first
+    // paint delays it (Qt looks up fallback fonts for it). The window is
+    // made first, then the game that drives it, then the window's events
+    // are tied to the game.
     Game& game();
     Form2& gameWindow();
 

@@ -54,4 +54,9 @@ std::unique_ptr<EndOrders> watchEndOrders(Faults& faults, QObject& context,
 // that a signal ended.
 [[noreturn]] void endBySignal(int signal);
 
+// Runs `handler` on the window thread, guarded by `faults`, once the frame
+// just drawn is on its way to the screen, unless `context` is gone by then:
+// for work that must not hold up the player's first sight of a window.
+void afterFrame(Faults& faults, const QObject& context, std::function<void()> handler);
+
 } // namespace sys

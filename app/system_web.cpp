@@ -4,7 +4,13 @@
 // The browser: a page, built with emscripten.
 #include "system.h"
 
+#include "faults.h"
+
+#include <QPointer>
+
 #include <cstdlib>
+#include <emscripten.h>
+#include <emscripten/html5.h>
 
 namespace sys {
 
@@ -34,6 +40,31 @@ std::unique_ptr<EndOrders> watchEndOrders(Faults&, QObject&, std::function<void(
 
 void endBySignal(int signal) {
     std::_Exit(128 + signal);
+}
+
+// Qt's wasm platform draws a window on the page's canvas, which the browser
+// shows once its animation frame's callbacks are done. The handler waits
+// for the frame's end and then for the browser's next turn: Qt's event
+// loop, woken from one of those callbacks, would run it there, and hold the
+// frame back meanwhile.
+void afterFrame(Faults& faults, const QObject& context, std::function<void()> handler) {
+    struct Waiting {
+        Faults& faults;
+        QPointer<const QObject> context;
+        std::function<void()> handler;
+    };
+    emscripten_request_animation_frame(
+        [](double, void* data) -> EM_BOOL {
+            emscripten_async_call(
+                [](void* data) {
+                    const std::unique_ptr<Waiting> waiting(static_cast<Waiting*>(data));
+                    if (waiting->context)
+                        later(waiting->faults, waiting->context, std::move(waiting->handler));
+                },
+                data, 0);
+            return EM_FALSE;
+        },
+        new Waiting{faults, &context, std::move(handler)});
 }
 
 } // namespace sys

@@ -31,6 +31,10 @@ set(ZD_END_RUN desktop)
 set(ZD_PLACEMENT desktop)
 set(ZD_MESSAGES desktop)
 set(ZD_SOUND module)
+# The window icon's sizes built into the program: those a window's frame and
+# the window switcher show; the desktop takes the others from the installed
+# icon theme.
+set(ZD_WINDOW_ICONS 32x32 64x64)
 
 # Debian's layout for games, under any prefix: the command a player starts
 # in games/, the program itself and whatever else is architecture-dependent

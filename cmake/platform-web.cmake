@@ -22,6 +22,11 @@ set(ZD_END_RUN web)
 set(ZD_PLACEMENT web)
 set(ZD_MESSAGES web)
 set(ZD_SOUND web)
+# The window icon's sizes built into the program: Qt's title bars are all
+# that show it, at 16 px. (A screen of two pixels a point would take the
+# 32 px one, but each size is an image to decode before the first window is
+# drawn, 8 ms more for that one.)
+set(ZD_WINDOW_ICONS 16x16)
 
 # The program is static: Qt's plugins (its wasm platform among them) are
 # linked in when Qt's packages bring them, which Debian's Qt from 6.8 on

@@ -27,6 +27,9 @@ set(ZD_END_RUN desktop)
 set(ZD_PLACEMENT desktop)
 set(ZD_MESSAGES desktop)
 set(ZD_SOUND module)
+# The window icon's sizes built into the program: those a window's frame and
+# the task switcher show.
+set(ZD_WINDOW_ICONS 32x32 64x64)
 
 # One folder that holds the program and, beside it, what it needs.
 set(ZD_PROGRAM_DIR .)

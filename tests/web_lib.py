@@ -306,13 +306,23 @@ class Page:
         if framed is not None:
             return [bare(title) for title in framed]
         titles = []
+        raw, stride = rgb(path)
         for top, bottom, left, right in title_bars(path):
             crop = os.path.join(self.work, "title.png")
+            # Past the window's icon where it has one, a square at the bar's
+            # left, which tesseract reads as a letter or two of the title.
+            # (Some of its pixels are darker than the bar; a white title's,
+            # on the bar, never are.)
+            icon = bottom - top - 2
+            square = (raw[stride * y + 3 * x:stride * y + 3 * x + 3]
+                      for y in range(top, bottom) for x in range(left, left + icon))
+            if any(sum(pixel) < sum(TITLE_BAR) - 120 for pixel in square):
+                left += icon
             subprocess.run(["convert", path, "-crop",
                             f"{right - left}x{bottom - top}+{left}+{top}", "+repage",
                             "-colorspace", "Gray", "-negate", "-resize", "300%", crop], check=True)
             title = tesseract(crop, "7")
-            # (the window's icon at the left of the bar, its close box at the right)
+            # (what is left of the icon at the left of the bar, the close box at the right)
             titles.append(bare(words(re.sub(r"^\W*\w?\W+|\W+[xX]?\W*$", "", title.strip()))))
         return titles
 
