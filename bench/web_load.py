@@ -7,7 +7,7 @@ page asked for to the first frame in which its window is drawn (its active
 title bar, in the frames Chromium's screencast sends, by their own times);
 and what each page transfers compressed (gzip -9 of each of its files, as a
 web host would send them). Prints the medians and the ratios.
-Usage: web_load.py GAME-FOLDER FLOOR-FOLDER [ROUNDS]"""
+Usage: web_load.py GAME-FOLDER FLOOR-FOLDER [ROUNDS, 21 unless given]"""
 
 import gzip
 import os
@@ -63,7 +63,7 @@ def main():
     if len(sys.argv) not in (3, 4):
         fail(__doc__.splitlines()[-1])
     game, floor = sys.argv[1], sys.argv[2]
-    rounds = int(sys.argv[3]) if len(sys.argv) == 4 else 10
+    rounds = int(sys.argv[3]) if len(sys.argv) == 4 else 21
     work = tempfile.mkdtemp(prefix="web-bench-")
     times = {game: [], floor: []}
     for _ in range(rounds):
@@ -72,6 +72,11 @@ def main():
     ours, bare = statistics.median(times[game]), statistics.median(times[floor])
     print(f"load to the window drawn, median of {rounds}: game {ours * 1000:.0f} ms, "
           f"floor {bare * 1000:.0f} ms, ratio {ours / bare:.2f} (goal: 1.10 at most)")
+    # A load now and then takes some 70 ms longer, for either page alike:
+    # the quartiles show how far the medians may move from run to run.
+    for name, folder in (("game", game), ("floor", floor)):
+        low, _, high = statistics.quantiles(times[folder], n=4)
+        print(f"  {name}: quartiles {low * 1000:.0f} and {high * 1000:.0f} ms")
     sizes = {f: compressed_bytes(f) for f in (game, floor)}
     print(f"transferred, gzip -9: game {sizes[game] / 1e6:.2f} MB, floor {sizes[floor] / 1e6:.2f} MB "
           f"(goal: under 6 MB)")
