@@ -123,8 +123,18 @@ void focused(QWidget* widget) {
 }
 
 // What the windows' own accessibility code sends (accessibility.h): Qt
-// itself sends nothing where its platform has no bridge.
+// itself sends nothing where its platform has no bridge. Nothing is said of
+// a window not shown, and its controls' accessible interfaces are not asked
+// for: the first one made costs some 10 ms, and the options window's lists
+// send their first entries before the window is first drawn. (The clock's
+// notices come from an object of the game window's that is no widget.)
 void heard(QAccessibleEvent* event) {
+    QObject* object = event->object();
+    while (object && !object->isWidgetType())
+        object = object->parent();
+    const auto* widget = static_cast<const QWidget*>(object);
+    if (!widget || !widget->window()->isVisible())
+        return;
     QAccessibleInterface* control = event->accessibleInterface();
     if (!control || !control->isValid())
         return;
@@ -136,8 +146,7 @@ void heard(QAccessibleEvent* event) {
     case QAccessible::DescriptionChanged:
         // A word box's word changed: the word and its spelling. (A window
         // that is not the active one says it as it takes the focus back.)
-        if (auto* widget = qobject_cast<QWidget*>(control->object());
-            widget && widget->isActiveWindow())
+        if (widget->isActiveWindow())
             say(described(*control));
         break;
     case QAccessible::TextInserted:
