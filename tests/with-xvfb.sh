@@ -56,6 +56,14 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 flock -u "$held"
+# (the server, for a command that must tell its own end from the program's)
+export ZD_XVFB_PID=$server
 status=0
 "$@" {held}<&- || status=$?
+# A server that ended under the command is told of, with what it logged:
+# its display number may meanwhile be another server's.
+if ! kill -0 "$server" 2>/dev/null; then
+  echo "with-xvfb: the X server $DISPLAY ended before the command did; it logged:" >&2
+  cat "$dir/log" >&2
+fi
 exit "$status"
