@@ -19,16 +19,14 @@ import time
 # (no __pycache__ left in the source tree)
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from web_lib import TITLE_BAR, Page, fail, rgb  # noqa: E402
+from web_lib import TITLE_BAR, Page, Picture, fail, saved  # noqa: E402
 
 
 def drawn(png, work):
     """Whether a frame shows an active window's title bar."""
-    path = os.path.join(work, "frame.png")
-    with open(path, "wb") as f:
-        f.write(png)
     # (the first row of one is enough: every frame waits on this answer)
-    raw, stride = rgb(path)
+    picture = Picture(saved(png, work))
+    raw, stride = picture.raw, picture.stride
     return any(raw[y:y + stride].count(TITLE_BAR) > 100 for y in range(0, len(raw), stride))
 
 

@@ -91,29 +91,47 @@ def tesseract(image, psm):
                           text=True, check=True, env=TESSERACT_ENV).stdout
 
 
-def rgb(path):
-    """The picture's pixels as RGB bytes, and the bytes of one row."""
-    raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True, check=True).stdout
-    width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
-                               text=True, check=True).stdout)
-    return raw, 3 * width
+def saved(png, work):
+    """The PNG written to the work folder (one file, written over each
+    time), and its path."""
+    path = os.path.join(work, "frame.png")
+    with open(path, "wb") as f:
+        f.write(png)
+    return path
 
 
-def title_bars(path):
-    """The active windows' title bars Qt 6.4's wasm platform draws in its
-    highlight colour, top to bottom: each as its top row, the row below it,
-    and its left and right edges."""
-    raw, stride = rgb(path)
-    bars = []
-    for y in range(len(raw) // stride):
-        row = raw[stride * y:stride * (y + 1)]
-        if row.count(TITLE_BAR) <= 100:
-            continue
-        if bars and bars[-1][1] == y:
-            bars[-1][1] = y + 1
-        else:
-            bars.append([y, y + 1, row.find(TITLE_BAR) // 3, row.rfind(TITLE_BAR) // 3])
-    return [tuple(bar) for bar in bars]
+class Picture:
+    """The pixels of the PNG file at `path`, read once: as RGB bytes
+    (`raw`), `stride` bytes a row."""
+
+    def __init__(self, path):
+        self.path = path
+        self.raw = subprocess.run(["convert", path, "rgb:-"], capture_output=True,
+                                  check=True).stdout
+        width = int(subprocess.run(["identify", "-format", "%w", path], capture_output=True,
+                                   text=True, check=True).stdout)
+        self.stride = 3 * width
+
+    def at(self, x, y):
+        """The colour at (x, y), as (red, green, blue)."""
+        i = y * self.stride + 3 * x
+        return tuple(self.raw[i:i + 3])
+
+    def title_bars(self):
+        """The active windows' title bars Qt 6.4's wasm platform draws in its
+        highlight colour, top to bottom: each as its top row, the row below
+        it, and its left and right edges."""
+        raw, stride = self.raw, self.stride
+        bars = []
+        for y in range(len(raw) // stride):
+            row = raw[stride * y:stride * (y + 1)]
+            if row.count(TITLE_BAR) <= 100:
+                continue
+            if bars and bars[-1][1] == y:
+                bars[-1][1] = y + 1
+            else:
+                bars.append([y, y + 1, row.find(TITLE_BAR) // 3, row.rfind(TITLE_BAR) // 3])
+        return [tuple(bar) for bar in bars]
 
 
 def fail(text):
@@ -263,10 +281,15 @@ class Page:
                            awaitPromise=True)
         return result.get("result", {}).get("value")
 
+    def screen_rect(self):
+        """Where the canvas the game's windows are drawn on (Qt's screen) is
+        on the page: x, y, width and height, in the page's pixels."""
+        return json.loads(self.eval(
+            "JSON.stringify(document.getElementById('screen').getBoundingClientRect())"))
+
     def screenshot(self):
         """The canvas the game's windows are drawn on (Qt's screen), as PNG."""
-        r = self.eval("JSON.stringify(document.getElementById('screen').getBoundingClientRect())")
-        r = json.loads(r)
+        r = self.screen_rect()
         clip = dict(x=r["x"], y=r["y"], width=max(r["width"], 1), height=max(r["height"], 1),
                     scale=1)
         shot = base64.b64decode(self.call("Page.captureScreenshot", format="png",
@@ -306,16 +329,15 @@ class Page:
         if framed is not None:
             return [bare(title) for title in framed]
         titles = []
-        raw, stride = rgb(path)
-        for top, bottom, left, right in title_bars(path):
+        picture = Picture(path)
+        for top, bottom, left, right in picture.title_bars():
             crop = os.path.join(self.work, "title.png")
             # Past the window's icon where it has one, a square at the bar's
             # left, which tesseract reads as a letter or two of the title.
             # (Some of its pixels are darker than the bar; a white title's,
             # on the bar, never are.)
             icon = bottom - top - 2
-            square = (raw[stride * y + 3 * x:stride * y + 3 * x + 3]
-                      for y in range(top, bottom) for x in range(left, left + icon))
+            square = (picture.at(x, y) for y in range(top, bottom) for x in range(left, left + icon))
             if any(sum(pixel) < sum(TITLE_BAR) - 120 for pixel in square):
                 left += icon
             subprocess.run(["convert", path, "-crop",
@@ -360,9 +382,9 @@ class Page:
         return json.loads(self.eval("JSON.stringify(window.__zdSpoken)"))
 
     def wait_for_spoken(self, pattern, seconds=15):
-        """Waits until a line given to the live region since the `after`-th
-        matches `pattern` (a regular expression, on the whole line); returns
-        the match and the number of lines given up to it."""
+        """Waits until a line given to the live region after the last one
+        this passed matches `pattern` (a regular expression, on the whole
+        line); returns the match."""
         deadline = time.monotonic() + seconds
         while True:
             lines = self.spoken()

@@ -37,7 +37,6 @@ Usage: web_play.py CASE ZIP LISTS SOUNDS   (the source's lists and sounds)"""
 
 import array
 import itertools
-import json
 import os
 import re
 import wave
@@ -47,7 +46,7 @@ import time
 # (no __pycache__ left in the source tree)
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from web_lib import Page, bare, fail, rgb, title_bars  # noqa: E402
+from web_lib import Page, Picture, bare, fail, saved  # noqa: E402
 
 
 def list_words(lists, length):
@@ -207,8 +206,8 @@ def badlist(page, lists, sounds):
         fail("a game started without its list")
 
 
-def active_bar(path):
-    bars = title_bars(path)
+def active_bar(picture):
+    bars = picture.title_bars()
     if not bars:
         fail("no active window on the page")
     return bars[0]
@@ -217,14 +216,12 @@ def active_bar(path):
 def window_spot(path):
     """Where the active window's own colour shows: just inside its left
     edge, under its title bar."""
-    _, bottom, left, _ = active_bar(path)
+    _, bottom, left, _ = active_bar(Picture(path))
     return left + 6, bottom + 12
 
 
 def colour_at(page, spot):
-    raw, stride = rgb(page.screenshot())
-    i = spot[1] * stride + 3 * spot[0]
-    return tuple(raw[i:i + 3])
+    return Picture(page.screenshot()).at(*spot)
 
 
 def wait_for_colour(page, spot, what, test, seconds=15):
@@ -272,7 +269,7 @@ def colours(page, lists, sounds):
 
 def window_width(page):
     """The active window's width, its title bar's."""
-    _, _, left, right = active_bar(page.screenshot())
+    _, _, left, right = active_bar(Picture(page.screenshot()))
     return right - left
 
 
@@ -289,54 +286,41 @@ def textsize(page, lists, sounds):
              "it did not grow with the text")
 
 
-def frame_file(png, work):
-    path = os.path.join(work, "frame.png")
-    with open(path, "wb") as f:
-        f.write(png)
-    return path
-
-
-def pixel(path, x, y):
-    raw, stride = rgb(path)
-    i = y * stride + 3 * x
-    return tuple(raw[i:i + 3])
-
-
 def whole_from_the_first_frame(page, frames, what):
-    """In none of the frames is a window drawn across Qt's screen: its top
-    left corner shows the screen's own colour (the last frame's) or, before
-    the screen is shown, the page's beside it. In the last, the active window is
-    centred on the screen."""
-    r = json.loads(page.eval(
-        "JSON.stringify(document.getElementById('screen').getBoundingClientRect())"))
+    """In none of the frames (pictures) is a window drawn across Qt's
+    screen: its top left corner shows the screen's own colour (the last
+    frame's) or, before the screen is shown, the page's beside it. In the
+    last, the active window is centred on the screen."""
+    r = page.screen_rect()
     left, top, centre = int(r["x"]), int(r["y"]), r["x"] + r["width"] / 2
-    last = frame_file(frames[-1][1], page.work)
-    screen, backdrop = pixel(last, left + 3, top + 3), pixel(last, left - 3, top + 3)
+    last = frames[-1][1]
+    screen, backdrop = last.at(left + 3, top + 3), last.at(left - 3, top + 3)
     _, _, bar_left, bar_right = active_bar(last)
     if abs((bar_left + bar_right) / 2 - centre) > 2:
         fail(f"{what}: the window is not centred on the screen: its title bar spans "
              f"{bar_left}-{bar_right}, the screen's centre is {centre}")
-    for stamp, png in frames:
-        path = frame_file(png, page.work)
+    for stamp, picture in frames:
         # (the frames before the page, a blank one's, are passed over)
-        if pixel(path, left - 3, top + 3) != backdrop:
+        if picture.at(left - 3, top + 3) != backdrop:
             continue
-        corner = pixel(path, left + 3, top + 3)
+        corner = picture.at(left + 3, top + 3)
         if corner not in (screen, backdrop):
             fail(f"{what}: {(stamp - frames[0][0]) * 1000:.0f} ms in, a window is drawn across "
                  f"the screen (its corner is {corner}, the screen's colour {screen})")
 
 
 def frames_until(page, what, test, seconds=30):
-    """The frames the page shows until `test` holds of one, that one last.
-    (Read from the frames alone: a screenshot of the canvas would make the
-    next frames the canvas's.)"""
+    """The frames the page shows until `test` holds of one, that one last,
+    each as the time it was shown and its Picture (whose file the next
+    frame's is written over: `test` has it as it comes). (Read from the frames alone: a
+    screenshot of the canvas would make the next frames the canvas's.)"""
     frames = []
     deadline = time.monotonic() + seconds
     while True:
         for stamp, png in page.frames():
-            frames.append((stamp, png))
-            if test(frame_file(png, page.work)):
+            picture = Picture(saved(png, page.work))
+            frames.append((stamp, picture))
+            if test(picture):
                 return frames
         if time.monotonic() > deadline:
             fail(f"the page never showed {what}")
@@ -346,11 +330,11 @@ def frames_until(page, what, test, seconds=30):
 def shown(page, lists, sounds):
     page.screencast()
     page.open()
-    frames = frames_until(page, "an active window", title_bars)
+    frames = frames_until(page, "an active window", Picture.title_bars)
     whole_from_the_first_frame(page, frames, "the options window")
     page.enter()
-    frames = frames_until(page, "the game window", lambda path: title_bars(path) and
-                          "Game In progress" in page.titles(path))
+    frames = frames_until(page, "the game window",
+                          lambda picture: "Game In progress" in page.titles(picture.path))
     whole_from_the_first_frame(page, frames, "the game window")
 
 
