@@ -18,7 +18,8 @@
 // The messages of play open over the game window while it is shown; the
 // word-list error, over the options window.
 Program::Program(const QString& home, Faults& faults)
-    : state(home + QStringLiteral("/lists"), systemClock, sys::listCharset())
+    : lists(home + QStringLiteral("/lists"))
+    , state(lists, charsetDecoder(sys::listCharset()), systemClock)
     , messages([this]() -> QWidget* {
         if (m_window && m_window->isVisible())
             return &*m_window;
@@ -52,14 +53,14 @@ Form2& Program::gameWindow() {
     return *m_window;
 }
 
-MessageResult UntilEnding::showMessage(const QString& text, const QString& title,
+MessageResult UntilEnding::showMessage(std::u32string_view text, std::u32string_view title,
                                        MessageKind kind) {
     if (m_faults.ending())
         return kind == MessageKind::YesNo ? MessageResult::No : MessageResult::Ok;
     return m_messages.showMessage(text, title, kind);
 }
 
-void UntilEnding::SoundCue(const QString& fileName) {
+void UntilEnding::SoundCue(std::u32string_view fileName) {
     if (!m_faults.ending())
         m_sound.SoundCue(fileName);
 }

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "game.h"
+#include "listfiles.h"
 #include "qtmessages.h"
 
 #include <QString>
@@ -29,8 +30,9 @@ public:
         , m_messages(messages)
         , m_sound(sound) {}
 
-    MessageResult showMessage(const QString& text, const QString& title, MessageKind kind) override;
-    void SoundCue(const QString& fileName) override;
+    MessageResult showMessage(std::u32string_view text, std::u32string_view title,
+                              MessageKind kind) override;
+    void SoundCue(std::u32string_view fileName) override;
     void prepare() override;
 
 private:
@@ -60,6 +62,7 @@ struct Program {
     Game& game();
     Form2& gameWindow();
 
+    ListFiles lists;
     Declarations state;
     QtMessages messages;
     std::unique_ptr<SoundService> sound;

@@ -5,10 +5,11 @@
 // - loading a 10,000-word list, against reading the same bytes and splitting
 //   them at line ends without decoding;
 // - the answer scan over the store (10,000 exact comparisons, the answer not
-//   in the list), against std::find over std::u16string;
+//   in the list), against std::find over std::u32string;
 // - scrambling a ten-letter word and dealing a word.
 // After the runs it prints each hot path's ratio to its floor.
 #include "declarations.h"
+#include "listfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,9 +63,17 @@ Fixture& fixture() {
     return f;
 }
 
+// The desktop's game state on the fixture's folder, as the program makes it.
+struct State {
+    ListFiles files{fixture().dir.path()};
+    Declarations d{files, charsetDecoder("UTF-8"), wallClock};
+
+    State() { d.listFile = U"4.dat"; }
+};
+
 void loadWordList(benchmark::State& state) {
-    Declarations d(fixture().dir.path(), wallClock, "UTF-8");
-    d.listFile = "4.dat";
+    State s;
+    Declarations& d = s.d;
     for (auto _ : state) {
         auto error = d.loadWordList();
         benchmark::DoNotOptimize(error);
@@ -92,33 +101,34 @@ void loadFloor(benchmark::State& state) {
 }
 
 void storeScan(benchmark::State& state) {
-    Declarations d(fixture().dir.path(), wallClock, "UTF-8");
-    d.listFile = "4.dat";
+    State s;
+    Declarations& d = s.d;
     (void)d.loadWordList();
-    const QString answer = "zzzzzzz";
+    const std::u32string answer = U"zzzzzzz";
     for (auto _ : state)
         benchmark::DoNotOptimize(d.inList(answer));
 }
 
 void scanFloor(benchmark::State& state) {
-    std::vector<std::u16string> words;
+    std::vector<std::u32string> words;
     for (const QString& w : fixture().words)
-        words.push_back(w.toStdU16String());
-    const std::u16string answer = u"zzzzzzz";
+        words.push_back(w.toStdU32String());
+    const std::u32string answer = U"zzzzzzz";
     for (auto _ : state)
         benchmark::DoNotOptimize(std::find(words.begin(), words.end(), answer));
 }
 
 void scrambleWord(benchmark::State& state) {
-    Declarations d(QString{}, wallClock, "UTF-8");
-    const QString word = "abcdefghij";
+    State s;
+    Declarations& d = s.d;
+    const std::u32string word = U"abcdefghij";
     for (auto _ : state)
         benchmark::DoNotOptimize(d.scrambleWord(word));
 }
 
 void dealWord(benchmark::State& state) {
-    Declarations d(fixture().dir.path(), wallClock, "UTF-8");
-    d.listFile = "4.dat";
+    State s;
+    Declarations& d = s.d;
     (void)d.loadWordList();
     for (auto _ : state) {
         d.dealWord();

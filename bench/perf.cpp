@@ -19,6 +19,7 @@
 // Usage: perf PROBE_OURS PROBE_FLOOR SOUND_MODULE LISTS_DIR SOUNDS_DIR [ROUNDS]
 #include "declarations.h"
 #include "faults.h"
+#include "listfiles.h"
 #include "modulesound.h"
 #include "probe.h"
 #include "xpaint.h"
@@ -240,7 +241,7 @@ void sounds(const QString& module, const QString& soundsDir, int runs) {
         tap.armed = t0;
         if (i == 0)
             sound->prepare();
-        sound->SoundCue("bell.wav");
+        sound->SoundCue(U"bell.wav");
         const long long t1 = monotonicNs();
         const double l = tap.firstSound ? (tap.firstSound - t0) / 1e6 : -1;
         if (i == 0) {
@@ -276,8 +277,9 @@ void loads(const QString& lists, int runs) {
         QTemporaryDir dir;
         writeList(dir.filePath("4.dat"), words.mid(0, count));
         const auto clock = [] { return std::uint64_t{1}; };
-        Declarations state(dir.path(), clock, "UTF-8");
-        state.listFile = "4.dat";
+        ListFiles files(dir.path());
+        Declarations state(files, charsetDecoder("UTF-8"), clock);
+        state.listFile = U"4.dat";
         std::vector<double> ms;
         for (int i = 0; i < runs * 5; ++i) {
             const long long t0 = monotonicNs();

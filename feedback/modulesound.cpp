@@ -77,7 +77,7 @@ void ModuleSound::load() {
     m_loader = std::thread(std::move(task));
 }
 
-void ModuleSound::SoundCue(const QString& fileName) {
+void ModuleSound::SoundCue(std::u32string_view fileName) {
     load();
     if (m_loading.valid()) {
         // A device that takes longer to open than this costs one cue, not

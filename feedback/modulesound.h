@@ -33,7 +33,7 @@ public:
     ModuleSound& operator=(const ModuleSound&) = delete;
 
     void prepare() override;
-    void SoundCue(const QString& fileName) override;
+    void SoundCue(std::u32string_view fileName) override;
 
 private:
     void load();

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int minimumWidth = 260;
 
+// The game speaks the standard library's text; the box, Qt's.
+QString qt(std::u32string_view text) {
+    return QString::fromUcs4(text.data(), qsizetype(text.size()));
+}
+
 // A Yes-and-No question is answered by Yes or No alone. QMessageBox would
 // take Escape and the close box as No, and a player who presses Escape out of
 // habit to dismiss a box would lose the game's window to the farewell.
@@ -37,16 +42,18 @@ protected:
 QtMessages::QtMessages(std::function<QWidget*()> owner)
     : m_owner(std::move(owner)) {}
 
-MessageResult QtMessages::showMessage(const QString& text, const QString& title, MessageKind kind) {
+MessageResult QtMessages::showMessage(std::u32string_view text, std::u32string_view title,
+                                      MessageKind kind) {
     const bool question = kind == MessageKind::YesNo;
     const auto buttons = question ? QMessageBox::Yes | QMessageBox::No
                                   : QMessageBox::StandardButtons(QMessageBox::Ok);
     // A dialog with a parent is placed by Qt centred over it and kept in
     // front of it by the window manager.
     QWidget* owner = m_owner ? m_owner() : nullptr;
-    auto box =
-        question ? std::make_unique<Question>(QMessageBox::NoIcon, title, text, buttons, owner)
-                 : std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, buttons, owner);
+    auto box = question ? std::make_unique<Question>(QMessageBox::NoIcon, qt(title), qt(text),
+                                                     buttons, owner)
+                        : std::make_unique<QMessageBox>(QMessageBox::NoIcon, qt(title), qt(text),
+                                                        buttons, owner);
     box->setTextFormat(Qt::PlainText);
     // The style makes a message's text selectable by mouse, and so a control
     // that takes focus; a screen reader then leaves it out of what it reads

@@ -20,7 +20,8 @@ class QtMessages : public MessageService {
 public:
     explicit QtMessages(std::function<QWidget*()> owner = {});
 
-    MessageResult showMessage(const QString& text, const QString& title, MessageKind kind) override;
+    MessageResult showMessage(std::u32string_view text, std::u32string_view title,
+                              MessageKind kind) override;
 
 private:
     std::function<QWidget*()> m_owner;

@@ -70,8 +70,9 @@ void SdlSound::prepare() {
     post(SoundRequests::Kind::Prepare, QString(), Clock::duration::zero());
 }
 
-void SdlSound::SoundCue(const QString& fileName) {
-    const QString path = QDir(m_folder).filePath(fileName);
+void SdlSound::SoundCue(std::u32string_view fileName) {
+    const QString path =
+        QDir(m_folder).filePath(QString::fromUcs4(fileName.data(), qsizetype(fileName.size())));
     if (const auto length = lengthOf(path))
         post(SoundRequests::Kind::Cue, path, *length + cueMargin);
 }

@@ -45,7 +45,7 @@ public:
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    void SoundCue(const QString& fileName) override;
+    void SoundCue(std::u32string_view fileName) override;
     // Has the worker start the audio system and open the device now; returns
     // at once.
     void prepare() override;

@@ -121,10 +121,11 @@ const std::vector<std::uint8_t>* WebSound::load(const QString& path) {
     return &m_cues.emplace(name, std::move(*pcm)).first->second;
 }
 
-void WebSound::SoundCue(const QString& fileName) {
+void WebSound::SoundCue(std::u32string_view fileName) {
     if (m_playing || zd_suspended() || !zd_audio_running() || !ready())
         return;
-    const std::vector<std::uint8_t>* pcm = load(QDir(m_folder).filePath(fileName));
+    const std::vector<std::uint8_t>* pcm = load(
+        QDir(m_folder).filePath(QString::fromUcs4(fileName.data(), qsizetype(fileName.size()))));
     if (!pcm || pcm->empty())
         return;
     const auto giveUpAt = Clock::now() +

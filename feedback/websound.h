@@ -45,7 +45,7 @@ public:
     WebSound(const WebSound&) = delete;
     WebSound& operator=(const WebSound&) = delete;
 
-    void SoundCue(const QString& fileName) override;
+    void SoundCue(std::u32string_view fileName) override;
     void prepare() override;
 
     // What SDL's callback plays from; the page has one thread, so it needs

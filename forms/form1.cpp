@@ -22,6 +22,13 @@
 
 namespace {
 
+QStringList entries(const std::vector<std::u32string>& texts) {
+    QStringList list;
+    for (const std::u32string& text : texts)
+        list << QString::fromStdU32String(text);
+    return list;
+}
+
 QComboBox* list(Faults& faults, QWidget* parent, const char* name, QRect geometry, QLabel* label) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -76,9 +83,9 @@ void form1::Form_Load() {
     // Seeded from the clock once the window loads, before any game; each
     // deal reseeds again before it draws.
     m_random.reseed();
-    cmbLength->addItems(options::categoryEntries());
-    cmbNumber->addItems(options::numberEntries());
-    CmbTime->addItems(options::timeEntries());
+    cmbLength->addItems(entries(options::categoryEntries()));
+    cmbNumber->addItems(entries(options::numberEntries()));
+    CmbTime->addItems(entries(options::timeEntries()));
     CmbTime->setCurrentIndex(0);
     cmbLength->setCurrentIndex(0);
     cmbNumber->setCurrentIndex(0);
@@ -88,7 +95,7 @@ void form1::cmdStart_Click() {
     const auto error =
         m_start(cmbLength->currentIndex(), cmbNumber->currentIndex(), CmbTime->currentIndex());
     if (error)
-        m_messages.showMessage(error->message(), QStringLiteral("Word list"), MessageKind::Ok);
+        m_messages.showMessage(error->message(), U"Word list", MessageKind::Ok);
 }
 
 void form1::showOptions() {

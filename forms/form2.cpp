@@ -20,6 +20,11 @@
 
 namespace {
 
+// The game speaks the standard library's text; the window, Qt's.
+QString qt(std::u32string_view text) {
+    return QString::fromUcs4(text.data(), qsizetype(text.size()));
+}
+
 QString progressText(int timeLeft, int solved, int goal) {
     return QStringLiteral("Time left %1:%2    Solved %3 of %4")
         .arg(timeLeft / 60)
@@ -123,12 +128,12 @@ QLineEdit* Form2::box(Box b) const {
     return b == Box::Scrambled ? txtScrambled : txtAnswer;
 }
 
-QString Form2::text(Box b) const {
-    return box(b)->text();
+std::u32string Form2::text(Box b) const {
+    return box(b)->text().toStdU32String();
 }
 
-void Form2::setText(Box b, const QString& text) {
-    box(b)->setText(text);
+void Form2::setText(Box b, std::u32string_view text) {
+    box(b)->setText(qt(text));
     if (b == Box::Scrambled)
         fitScrambledWord();
 }
@@ -190,8 +195,8 @@ void Form2::showProgress(int timeLeft, int solved, int goal) {
     lblProgress->setText(progressText(timeLeft, solved, goal));
 }
 
-void Form2::announce(const QString& text) {
-    accessibility::announce(this, text);
+void Form2::announce(std::u32string_view text) {
+    accessibility::announce(this, qt(text));
 }
 
 void Form2::reject() {}

@@ -31,8 +31,8 @@ public:
     // The game this window's events go to, from now on.
     void forwardTo(Game& game);
 
-    QString text(Box box) const override;
-    void setText(Box box, const QString& text) override;
+    std::u32string text(Box box) const override;
+    void setText(Box box, std::u32string_view text) override;
     void setFocus(Box box) override;
     void setCaret(Box box, int position) override;
     void startClock() override;
@@ -40,7 +40,7 @@ public:
     void showGame() override;
     void hideGame() override;
     void showProgress(int timeLeft, int solved, int goal) override;
-    void announce(const QString& text) override;
+    void announce(std::u32string_view text) override;
 
 public Q_SLOTS:
     void reject() override; // Escape does not close the game window

@@ -5,18 +5,15 @@
 
 #include "options.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <string_view>
 
-Declarations::Declarations(QString listsFolder, RandomSource::Clock clock, QByteArray charset)
+Declarations::Declarations(ListSource& lists, Decoder decode, RandomSource::Clock clock)
     : dazod(2) // index 0 unused; index 1 the empty text a deal from no words finds
-    , m_listsFolder(std::move(listsFolder))
-    , m_random(std::move(clock))
-    , m_charset(std::move(charset)) {}
+    , m_lists(lists)
+    , m_decode(std::move(decode))
+    , m_random(std::move(clock)) {}
 
 std::optional<ListError> Declarations::startGame(int lengthPosition, int numberPosition,
                                                  int timePosition) {
@@ -33,36 +30,41 @@ std::optional<ListError> Declarations::startGame(int lengthPosition, int numberP
     return std::nullopt;
 }
 
-QString Declarations::listPath() const {
-    return QDir(m_listsFolder).filePath(listFile);
-}
-
 std::optional<ListError> Declarations::loadWordList() {
+    const auto fail = [&](std::u32string cause) {
+        return ListError{m_lists.where(listFile), std::move(cause)};
+    };
+    std::string bytes;
+    if (auto cause = m_lists.read(listFile, bytes))
+        return fail(std::move(*cause));
+    // A source that gives more than it may is refused all the same, so that
+    // the bound holds whatever the source.
+    if (bytes.size() > maxListBytes)
+        return fail(listcause::tooLarge());
     WordList list;
-    if (auto error = readWordList(listPath(), capacity, list, m_charset))
-        return error;
+    if (auto cause = parseWordList(bytes, capacity, list, m_decode))
+        return fail(std::move(*cause));
     setWords(list.words);
     return std::nullopt;
 }
 
-void Declarations::setWords(const QList<QStringView>& words) {
+void Declarations::setWords(const std::vector<std::u32string_view>& words) {
     // Entries above wordCount are always empty, so a shorter list leaves no
     // word of a longer one behind, and a deal from an empty list finds the
     // empty text at index 1.
-    const qsizetype count = words.size();
-    if (count > capacity)
+    const std::size_t count = words.size();
+    if (count > std::size_t(capacity))
         throw std::length_error("more words than the store holds");
     // The store takes its full size at the first load, not at start-up,
     // where its memory would be taken before the first paint.
-    if (dazod.size() < capacity + 1)
-        dazod.resize(capacity + 1);
-    // setUnicode reuses an entry's buffer when it is large enough, so a
-    // reload makes no allocation per word. An entry shared with currentWord
-    // is copied first, and currentWord keeps its text.
-    for (qsizetype i = 0; i < count; ++i)
-        dazod[i + 1].setUnicode(words[i].data(), words[i].size());
-    for (qsizetype i = count + 1; i <= wordCount; ++i)
-        dazod[i] = QString();
+    if (dazod.size() < std::size_t(capacity) + 1)
+        dazod.resize(std::size_t(capacity) + 1);
+    // assign reuses an entry's buffer when it is large enough, so a reload
+    // makes no allocation per word.
+    for (std::size_t i = 0; i < count; ++i)
+        dazod[i + 1].assign(words[i]);
+    for (std::size_t i = count + 1; i <= std::size_t(std::int16_t(wordCount)); ++i)
+        dazod[i].clear();
     wordCount = count;
 }
 
@@ -86,21 +88,21 @@ std::int16_t Declarations::randomRange(std::int16_t upper, std::int16_t lower) {
 void Declarations::dealWord() {
     chances = 3;
     pickIndex = randomRange(wordCount, 1);
-    currentWord = dazod[pickIndex];
+    currentWord = dazod[std::size_t(std::int16_t(pickIndex))];
     scrambledWord = scrambleWord(currentWord);
 }
 
-QString Declarations::scrambleWord(const QString& word) {
+std::u32string Declarations::scrambleWord(std::u32string_view word) {
     // Each character in turn goes to a free slot chosen uniformly at random,
     // found by drawing again until a free one comes up. Every arrangement is
     // equally likely, the unchanged word among them.
-    const qsizetype n = word.size();
-    QList<bool> taken(n, false);
-    QString arranged(n, QChar());
-    for (qsizetype i = 0; i < n; ++i) {
-        qsizetype s;
+    const std::size_t n = word.size();
+    std::vector<char> taken(n, false);
+    std::u32string arranged(n, U'\0');
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t s;
         do {
-            s = static_cast<qsizetype>(std::floor(static_cast<float>(n) * m_random.draw()));
+            s = static_cast<std::size_t>(std::floor(static_cast<float>(n) * m_random.draw()));
         } while (taken[s]);
         taken[s] = true;
         arranged[s] = word[i];
@@ -108,23 +110,23 @@ QString Declarations::scrambleWord(const QString& word) {
     return arranged;
 }
 
-bool Declarations::inList(const QString& text) const {
-    // Compared as plain UTF-16 code units, which the standard library
-    // inlines. QString's operator== (and QString::utf16(), which may
-    // reallocate) cost an out-of-line call per word, which shows over a full
-    // store.
-    const auto units = [](const QString& s) {
-        const QStringView view(s);
-        return std::u16string_view(view.utf16(), std::size_t(view.size()));
-    };
-    const std::u16string_view wanted = units(text);
+bool Declarations::inList(std::u32string_view text) const {
     const auto first = dazod.cbegin() + 1;
-    const auto last = first + qsizetype(wordCount);
-    return std::any_of(first, last, [&](const QString& w) { return units(w) == wanted; });
+    const auto last = first + std::int16_t(wordCount);
+    return std::any_of(first, last, [&](const std::u32string& w) { return w == text; });
 }
 
-QString keyLetter(int keyCode) {
+bool sameLetters(std::u32string_view a, std::u32string_view b) {
+    if (a.size() != b.size())
+        return false;
+    std::u32string x(a), y(b);
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return x == y;
+}
+
+std::u32string keyLetter(int keyCode) {
     if (keyCode < 65 || keyCode > 90)
-        return QString();
-    return QString(QChar(u'a' + (keyCode - 65)));
+        return {};
+    return std::u32string(1, char32_t(U'a' + (keyCode - 65)));
 }

@@ -7,11 +7,11 @@
 #include "random.h"
 #include "wordlist.h"
 
-#include <QList>
-#include <QString>
-
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The whole state of a game and the routines that set it up: starting a game
 // from the three option positions, loading its word list, and dealing words.
@@ -21,20 +21,20 @@ class Declarations {
 public:
     static constexpr std::int16_t capacity = 10000; // words a list may hold
 
-    // `listsFolder` is where the N.dat files are looked for, `charset` what
-    // they are written in; `clock` reseeds the random source.
-    Declarations(QString listsFolder, RandomSource::Clock clock, QByteArray charset);
+    // The N.dat lists come from `lists` and are read as text by `decode`;
+    // `clock` reseeds the random source.
+    Declarations(ListSource& lists, Decoder decode, RandomSource::Clock clock);
 
-    QString listFile;
+    std::u32string listFile;
     Checked<std::uint8_t> goal;
     Checked<std::int16_t> timeLeft;
     Checked<std::uint8_t> solved;
     Checked<std::uint8_t> chances;
-    QList<QString> dazod; // index 0 unused; 1..wordCount hold the list in file order
+    std::vector<std::u32string> dazod; // index 0 unused; 1..wordCount hold the list in file order
     Checked<std::int16_t> wordCount;
     Checked<std::int16_t> pickIndex;
-    QString currentWord;
-    QString scrambledWord;
+    std::u32string currentWord;
+    std::u32string scrambledWord;
 
     // Sets the options, reloads the word list and clears the score. A list
     // that cannot be used is reported and leaves the store and the score as
@@ -44,25 +44,24 @@ public:
     [[nodiscard]] std::optional<ListError> loadWordList();
     // Puts copies of `words` (at most capacity) into the store from index 1
     // and sets wordCount.
-    void setWords(const QList<QStringView>& words);
+    void setWords(const std::vector<std::u32string_view>& words);
 
     // A whole number from lower to upper inclusive; the clock reseeds the
     // generator before the draw. upper == lower - 1 yields lower.
     std::int16_t randomRange(std::int16_t upper, std::int16_t lower);
     void dealWord();
-    QString scrambleWord(const QString& word);
+    std::u32string scrambleWord(std::u32string_view word);
 
     // Whether `text` is one of the loaded words, compared exactly, scanning
     // the store from index 1 to wordCount in order.
-    bool inList(const QString& text) const;
+    bool inList(std::u32string_view text) const;
 
-    QString listPath() const;
     RandomSource& random() { return m_random; }
 
 private:
-    QString m_listsFolder;
+    ListSource& m_lists;
+    Decoder m_decode;
     RandomSource m_random;
-    QByteArray m_charset;
 };
 
 // randomRange's arithmetic for a given draw r: floor(span * r) + lower, the
@@ -70,6 +69,10 @@ private:
 // 16-bit value.
 std::int16_t rangeFromDraw(std::int16_t upper, std::int16_t lower, float r);
 
+// Whether `a` and `b` are made of the same letters, each as often: one is an
+// arrangement of the other.
+bool sameLetters(std::u32string_view a, std::u32string_view b);
+
 // The letter a key code stands for: codes 65 to 90 (A to Z) give "a" to "z",
 // any other code the empty text.
-QString keyLetter(int keyCode);
+std::u32string keyLetter(int keyCode);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 // What the game needs of the feedback services. The real ones live in
 // feedback/; the tests script their own.
@@ -18,7 +18,7 @@ public:
     virtual ~MessageService() = default;
     // Shows a modal message and returns once it is answered: Ok for an
     // OK-only message, Yes or No for a Yes-and-No one. The text is plain text.
-    virtual MessageResult showMessage(const QString& text, const QString& title,
+    virtual MessageResult showMessage(std::u32string_view text, std::u32string_view title,
                                       MessageKind kind) = 0;
 };
 
@@ -27,7 +27,7 @@ public:
     virtual ~SoundService() = default;
     // Plays the named sound file to its end before returning. A sound that
     // cannot be played is silence, never an error.
-    virtual void SoundCue(const QString& fileName) = 0;
+    virtual void SoundCue(std::u32string_view fileName) = 0;
     // A game is starting and cues may follow: a service that is slow to
     // start begins now, without making the caller wait.
     virtual void prepare() {}

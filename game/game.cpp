@@ -3,6 +3,8 @@
 
 #include "game.h"
 
+#include "text.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -15,21 +17,21 @@ namespace {
 // left there is no row and no report.
 struct TimeReport {
     int upTo;
-    const char* text;
-    const char* title;
+    const char32_t* text;
+    const char32_t* title;
     int offset;
 };
 
 constexpr TimeReport timeReports[] = {
-    {59, "You had%1 seconds left.", "results", 0},
-    {60, "You had 1 minute left", "Results", 0},
-    {119, "you had 1 minute, and %1 second/s left", "results", 60},
-    {120, "You had 2 minutes left", "Results", 0},
-    {179, "you had 2 minutes, and %1 second/s left", "results", 120},
-    {180, "You had 3 minutes left", "Results", 0},
-    {239, "you had 3 minutes, and %1 second/s left", "results", 180},
-    {240, "You had 4 minutes left", "Results", 0},
-    {299, "you had 4 minutes, and %1 second/s left", "Results", 240},
+    {59, U"You had%1 seconds left.", U"results", 0},
+    {60, U"You had 1 minute left", U"Results", 0},
+    {119, U"you had 1 minute, and %1 second/s left", U"results", 60},
+    {120, U"You had 2 minutes left", U"Results", 0},
+    {179, U"you had 2 minutes, and %1 second/s left", U"results", 120},
+    {180, U"You had 3 minutes left", U"Results", 0},
+    {239, U"you had 3 minutes, and %1 second/s left", U"results", 180},
+    {240, U"You had 4 minutes left", U"Results", 0},
+    {299, U"you had 4 minutes, and %1 second/s left", U"Results", 240},
 };
 
 // The seconds left at which a player who cannot see the clock is told the
@@ -55,8 +57,8 @@ std::optional<ListError> Game::start(int lengthPosition, int numberPosition, int
     m_view.startClock();
     m_navigator.hideOptions();
     m_view.showGame();
-    m_view.setText(Box::Scrambled, QString());
-    m_view.setText(Box::Answer, QString());
+    m_view.setText(Box::Scrambled, {});
+    m_view.setText(Box::Answer, {});
     m_view.setFocus(Box::Scrambled);
     deal();
     showProgress();
@@ -64,8 +66,8 @@ std::optional<ListError> Game::start(int lengthPosition, int numberPosition, int
 }
 
 void Game::answer() {
-    const QString answer = m_view.text(Box::Answer);
-    if (answer.isEmpty())
+    const std::u32string answer = m_view.text(Box::Answer);
+    if (answer.empty())
         return;
     // The dealt word is checked before the copy of the shown letters, so that
     // in the deal where the shuffle left the word as it was, typing it counts.
@@ -75,10 +77,13 @@ void Game::answer() {
     }
     if (answer == m_view.text(Box::Scrambled)) {
         m_view.setFocus(Box::Scrambled);
-        m_view.setText(Box::Answer, QString());
+        m_view.setText(Box::Answer, {});
         return;
     }
-    if (m_state.inList(answer)) {
+    // Another arrangement of the dealt letters counts when the list holds
+    // it ("calk" for the letters of "lack"); a word of other letters never
+    // does, list word or not.
+    if (sameLetters(answer, m_state.currentWord) && m_state.inList(answer)) {
         right();
         return;
     }
@@ -89,35 +94,31 @@ void Game::right() {
     ++m_state.solved;
     showProgress();
     m_view.setClockEnabled(false);
-    m_sound.SoundCue(QStringLiteral("bell.wav"));
-    message(QStringLiteral("that is correct"), QStringLiteral("correct"));
+    m_sound.SoundCue(U"bell.wav");
+    message(U"that is correct", U"correct");
     nextWord();
 }
 
 // A wrong answer uses up one of the word's tries; the last one shows the
 // word and moves on to the next.
 void Game::wrong() {
-    m_sound.SoundCue(QStringLiteral("wrong.wav"));
+    m_sound.SoundCue(U"wrong.wav");
     m_view.setClockEnabled(false);
     --m_state.chances;
     if (m_state.chances > 1) {
-        message(QStringLiteral("Sorry.  that's wrong.  You have %1chances left.")
-                    .arg(int(m_state.chances)),
-                QStringLiteral("wrong"));
+        message(withNumber(U"Sorry.  that's wrong.  You have %1chances left.", m_state.chances),
+                U"wrong");
         m_view.setClockEnabled(true);
-        m_view.setText(Box::Answer, QString());
+        m_view.setText(Box::Answer, {});
         m_view.setFocus(Box::Scrambled);
         m_view.setCaret(Box::Scrambled, 0);
     } else if (m_state.chances == 1) {
-        message(QStringLiteral("Sorry. that's wrong.  You only have one chance left."),
-                QStringLiteral("Wrong"));
-        m_view.setText(Box::Answer, QString());
+        message(U"Sorry. that's wrong.  You only have one chance left.", U"Wrong");
+        m_view.setText(Box::Answer, {});
         m_view.setClockEnabled(true);
         m_view.setFocus(Box::Scrambled);
     } else {
-        message(QStringLiteral("Sorry.  that's wrong.  The correct anser is ") +
-                    m_state.currentWord,
-                QStringLiteral("wrong"));
+        message(U"Sorry.  that's wrong.  The correct anser is " + m_state.currentWord, U"wrong");
         nextWord();
     }
 }
@@ -127,7 +128,7 @@ void Game::wrong() {
 // that the answer reaching the goal still deals one more word.
 void Game::nextWord() {
     m_view.setClockEnabled(true);
-    m_view.setText(Box::Answer, QString());
+    m_view.setText(Box::Answer, {});
     deal();
     m_view.setFocus(Box::Scrambled);
     correctCheck();
@@ -140,12 +141,11 @@ void Game::tick() {
     if (m_state.timeLeft != 0)
         return;
     m_view.setClockEnabled(false);
-    m_sound.SoundCue(QStringLiteral("timeup.wav"));
-    message(QStringLiteral("you lose!  You ran out of time.  The correct answer was:  ") +
-                m_state.currentWord + QStringLiteral("!"),
-            QStringLiteral("Game Over"));
-    message(QStringLiteral("You were able to get %1word/s CORRECT>").arg(int(m_state.solved)),
-            QStringLiteral("results"));
+    m_sound.SoundCue(U"timeup.wav");
+    message(U"you lose!  You ran out of time.  The correct answer was:  " + m_state.currentWord +
+                U"!",
+            U"Game Over");
+    message(withNumber(U"You were able to get %1word/s CORRECT>", m_state.solved), U"results");
     playagain();
 }
 
@@ -153,8 +153,8 @@ void Game::correctCheck() {
     if (m_state.solved != m_state.goal)
         return;
     m_view.setClockEnabled(false);
-    m_sound.SoundCue(QStringLiteral("win.wav"));
-    message(QStringLiteral("good job!  you win!"), QStringLiteral("Done"));
+    m_sound.SoundCue(U"win.wav");
+    message(U"good job!  you win!", U"Done");
     calculate();
 }
 
@@ -162,34 +162,30 @@ void Game::calculate() {
     const int t = m_state.timeLeft;
     const auto row = std::find_if(std::begin(timeReports), std::end(timeReports),
                                   [t](const TimeReport& r) { return t <= r.upTo; });
-    if (row != std::end(timeReports)) {
-        QString text = QString::fromLatin1(row->text);
-        if (text.contains(QStringLiteral("%1")))
-            text = text.arg(t - row->offset);
-        message(text, QString::fromLatin1(row->title));
-    }
+    if (row != std::end(timeReports))
+        message(withNumber(row->text, t - row->offset), row->title);
     playagain();
 }
 
 void Game::playagain() {
     m_messageOpen = true;
-    const auto answer = m_messages.showMessage(QStringLiteral("Do you want to play again?"),
-                                               QStringLiteral("Play again?"), MessageKind::YesNo);
+    const auto answer =
+        m_messages.showMessage(U"Do you want to play again?", U"Play again?", MessageKind::YesNo);
     m_messageOpen = false;
     if (answer == MessageResult::Yes) {
         m_view.hideGame();
         m_navigator.showOptions();
         return;
     }
-    message(QStringLiteral("Thanks for Playing Zembra Dazod.  Visit ") +
-                QString::fromLatin1(webAddress) + QStringLiteral(" for more great  games!"),
-            QStringLiteral("Thanks for Playing"));
+    message(U"Thanks for Playing Zembra Dazod.  Visit " + fromLatin1(webAddress) +
+                U" for more great  games!",
+            U"Thanks for Playing");
     m_navigator.endProgram();
 }
 
 bool Game::scrambledKeyDown(int keyCode) {
-    const QString letter = keyLetter(keyCode);
-    if (letter.isEmpty())
+    const std::u32string letter = keyLetter(keyCode);
+    if (letter.empty())
         return false;
     m_view.setFocus(Box::Answer);
     m_view.setText(Box::Answer, letter);
@@ -202,7 +198,7 @@ void Game::deal() {
     m_view.setText(Box::Scrambled, m_state.scrambledWord);
 }
 
-void Game::message(const QString& text, const QString& title) {
+void Game::message(std::u32string_view text, std::u32string_view title) {
     m_messageOpen = true;
     m_messages.showMessage(text, title, MessageKind::Ok);
     m_messageOpen = false;
@@ -219,5 +215,5 @@ void Game::announceTime() {
     const int t = m_state.timeLeft;
     if (!m_messageOpen &&
         std::find(std::begin(timeNotices), std::end(timeNotices), t) != std::end(timeNotices))
-        m_view.announce(QStringLiteral("%1 seconds left").arg(t));
+        m_view.announce(decimal(t) + U" seconds left");
 }

@@ -8,6 +8,7 @@
 #include "view.h"
 
 #include <optional>
+#include <string_view>
 
 // A game from Start Game to the question whether to play again: the turns of
 // play in the order they happen, driven by the window events the windows
@@ -43,7 +44,7 @@ private:
     void playagain();
 
     void deal();
-    void message(const QString& text, const QString& title);
+    void message(std::u32string_view text, std::u32string_view title);
     void showProgress();
     void announceTime();
 

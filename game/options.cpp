@@ -3,6 +3,8 @@
 
 #include "options.h"
 
+#include "text.h"
+
 #include <array>
 
 namespace options {
@@ -13,21 +15,21 @@ constexpr int firstLength = 4;
 constexpr int numberRows = 10; // 5 to 50 words, in steps of 5
 
 struct TimeRow {
-    const char* text;
+    const char32_t* text;
     std::int16_t seconds;
 };
 
 constexpr std::array<TimeRow, 10> timeRows{{
-    {"30 Seconds", 30},
-    {"1 Minute", 60},
-    {"1 Minute 30 Seconds", 90},
-    {"2 Minutes", 120},
-    {"2 Minutes 30 Seconds", 150},
-    {"3 Minutes", 180},
-    {"3 Minutes 30 Seconds", 210},
-    {"4 Minutes", 240},
-    {"4 Minutes 30 seconds", 270}, // lowercase "seconds" is the game's own text
-    {"5 Minutes", 300},
+    {U"30 Seconds", 30},
+    {U"1 Minute", 60},
+    {U"1 Minute 30 Seconds", 90},
+    {U"2 Minutes", 120},
+    {U"2 Minutes 30 Seconds", 150},
+    {U"3 Minutes", 180},
+    {U"3 Minutes 30 Seconds", 210},
+    {U"4 Minutes", 240},
+    {U"4 Minutes 30 seconds", 270}, // lowercase "seconds" is the game's own text
+    {U"5 Minutes", 300},
 }};
 
 bool inRange(int position, int rows) {
@@ -36,31 +38,31 @@ bool inRange(int position, int rows) {
 
 } // namespace
 
-QStringList categoryEntries() {
-    QStringList entries;
+std::vector<std::u32string> categoryEntries() {
+    std::vector<std::u32string> entries;
     for (int p = 0; p < categoryRows; ++p)
-        entries << QStringLiteral("%1 letters").arg(firstLength + p);
+        entries.push_back(decimal(firstLength + p) + U" letters");
     return entries;
 }
 
-QStringList numberEntries() {
-    QStringList entries;
+std::vector<std::u32string> numberEntries() {
+    std::vector<std::u32string> entries;
     for (int p = 0; p < numberRows; ++p)
-        entries << QStringLiteral("%1 words").arg(5 * (p + 1));
+        entries.push_back(decimal(5 * (p + 1)) + U" words");
     return entries;
 }
 
-QStringList timeEntries() {
-    QStringList entries;
+std::vector<std::u32string> timeEntries() {
+    std::vector<std::u32string> entries;
     for (const TimeRow& row : timeRows)
-        entries << QString::fromLatin1(row.text);
+        entries.emplace_back(row.text);
     return entries;
 }
 
-std::optional<QString> categoryFile(int position) {
+std::optional<std::u32string> categoryFile(int position) {
     if (!inRange(position, categoryRows))
         return std::nullopt;
-    return QStringLiteral("%1.dat").arg(firstLength + position);
+    return decimal(firstLength + position) + U".dat";
 }
 
 std::optional<std::uint8_t> goalFor(int position) {

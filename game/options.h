@@ -3,21 +3,21 @@
 
 #pragma once
 
-#include <QStringList>
-
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The three fixed option tables behind the drop-down lists of the options
 // window. Lookups go by the selected position, never by parsing the entry text;
 // a position with no row (such as -1, "nothing selected") yields no value.
 namespace options {
 
-QStringList categoryEntries();
-QStringList numberEntries();
-QStringList timeEntries();
+std::vector<std::u32string> categoryEntries();
+std::vector<std::u32string> numberEntries();
+std::vector<std::u32string> timeEntries();
 
-std::optional<QString> categoryFile(int position);
+std::optional<std::u32string> categoryFile(int position);
 std::optional<std::uint8_t> goalFor(int position);
 std::optional<std::int16_t> secondsFor(int position);
 

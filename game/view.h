@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 // What the game needs of the game window: its two text boxes, its clock,
 // showing and hiding it, and what it shows and says of the time left. The
@@ -15,8 +16,8 @@ public:
 
     virtual ~GameView() = default;
 
-    virtual QString text(Box box) const = 0;
-    virtual void setText(Box box, const QString& text) = 0;
+    virtual std::u32string text(Box box) const = 0;
+    virtual void setText(Box box, std::u32string_view text) = 0;
     virtual void setFocus(Box box) = 0;
     virtual void setCaret(Box box, int position) = 0;
 
@@ -34,7 +35,7 @@ public:
     virtual void showProgress(int timeLeft, int solved, int goal) = 0;
     // Has a screen reader speak `text` at once, for a player who cannot see
     // the clock.
-    virtual void announce(const QString& text) = 0;
+    virtual void announce(std::u32string_view text) = 0;
 };
 
 // What the game needs beyond its own window: the options window, and the end

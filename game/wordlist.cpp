@@ -3,127 +3,108 @@
 
 #include "wordlist.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
+#include "text.h"
 
 #include <algorithm>
 
-QString ListError::message() const {
-    return QStringLiteral("The word list \"%1\" cannot be used: %2.")
-        .arg(QDir::toNativeSeparators(file), cause);
+std::u32string ListError::message() const {
+    return U"The word list \"" + file + U"\" cannot be used: " + cause + U".";
 }
 
 namespace {
 
-bool isLineEnd(QChar c) {
-    return c == u'\n' || c == u'\r';
+bool isLineEnd(char32_t c) {
+    return c == U'\n' || c == U'\r';
 }
-bool endsField(QChar c) {
-    return c == u',' || isLineEnd(c);
+bool endsField(char32_t c) {
+    return c == U',' || isLineEnd(c);
 }
 
 // The line, counting from 1, that position `at` of the text is on.
-qsizetype lineOf(QStringView text, qsizetype at) {
-    qsizetype line = 1;
-    for (qsizetype i = 0; i < at; ++i)
-        if (text[i] == u'\n' ||
-            (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+std::size_t lineOf(std::u32string_view text, std::size_t at) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at; ++i)
+        if (text[i] == U'\n' ||
+            (text[i] == U'\r' && (i + 1 >= text.size() || text[i + 1] != U'\n')))
             ++line;
     return line;
 }
 
 } // namespace
 
-SplitResult splitFields(QStringView text, qsizetype capacity, QList<QStringView>& words,
-                        qsizetype* stoppedAt) {
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
+SplitResult splitFields(std::u32string_view text, std::size_t capacity,
+                        std::vector<std::u32string_view>& words, std::size_t* stoppedAt) {
+    const char32_t* const begin = text.data();
+    const char32_t* const end = begin + text.size();
+    const char32_t* p = begin;
+    while (p != end) {
         if (words.size() >= capacity)
             return SplitResult::TooManyWords;
-        while (i < n && text[i] == u' ')
-            ++i;
-        qsizetype start = i;
-        qsizetype end = i;
-        if (i < n && text[i] == u'"') {
+        while (p != end && *p == U' ')
+            ++p;
+        const char32_t* first = p;
+        const char32_t* last;
+        if (p != end && *p == U'"') {
             // A quote also stops at a line end, so one stray quote cannot
             // swallow the rest of the list. Text after the closing quote, up
             // to the separator, is dropped.
-            start = ++i;
-            while (i < n && text[i] != u'"' && !isLineEnd(text[i]))
-                ++i;
-            end = i;
-            while (i < n && !endsField(text[i]))
-                ++i;
+            first = ++p;
+            p = std::find_if(p, end, [](char32_t c) { return c == U'"' || isLineEnd(c); });
+            last = p;
+            p = std::find_if(p, end, endsField);
         } else {
-            while (i < n && !endsField(text[i]))
-                ++i;
-            end = i;
+            p = std::find_if(p, end, endsField);
+            last = p;
         }
-        if (end - start > maxWordLength) {
+        if (std::size_t(last - first) > maxWordLength) {
             if (stoppedAt)
-                *stoppedAt = start;
+                *stoppedAt = std::size_t(first - begin);
             return SplitResult::WordTooLong;
         }
-        words.append(text.sliced(start, end - start));
-        if (i < n)
-            i += (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+        words.emplace_back(first, std::size_t(last - first));
+        if (p != end)
+            p += (*p == U'\r' && p + 1 != end && p[1] == U'\n') ? 2 : 1;
     }
     return SplitResult::Ok;
 }
 
-std::optional<ListError> readWordList(const QString& path, qsizetype capacity, WordList& list,
-                                      const QByteArray& charset) {
-    const auto fail = [&](const QString& cause) { return ListError{path, cause}; };
-
-    // Only a plain file is read: a pipe would block the game for good, a
-    // device such as /dev/zero would never end.
-    const QFileInfo info(path);
-    if (info.isDir())
-        return fail(QStringLiteral("it is a folder, not a file"));
-    if (!info.exists())
-        return fail(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return fail(QStringLiteral("it is not a plain file"));
-    if (info.size() > maxListBytes)
-        return fail(QStringLiteral("the file is larger than %1 MiB").arg(maxListBytes >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
-    // One byte past what the file held, to see whether it grew; read() sizes
-    // its buffer by what it is asked for.
-    const QByteArray bytes = file.read(std::min<qint64>(info.size(), maxListBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
-    if (bytes.size() > maxListBytes) // it grew since we looked
-        return fail(QStringLiteral("the file is larger than %1 MiB").arg(maxListBytes >> 20));
-    file.close();
-
-    if (auto cause = parseWordList(bytes, capacity, list, charset))
-        return fail(*cause);
-    return std::nullopt;
-}
-
-std::optional<QString> parseWordList(QByteArrayView bytes, qsizetype capacity, WordList& list,
-                                     const QByteArray& charset) {
-    QStringDecoder decoder(charset.constData());
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringDecoder::Utf8);
-    list.text = decoder.decode(bytes);
+std::optional<std::u32string> parseWordList(std::string_view bytes, std::size_t capacity,
+                                            WordList& list, const Decoder& decode) {
+    list.text = decode(bytes);
     list.words.clear();
 
-    qsizetype stoppedAt = 0;
+    std::size_t stoppedAt = 0;
     switch (splitFields(list.text, capacity, list.words, &stoppedAt)) {
     case SplitResult::Ok:
         return std::nullopt;
     case SplitResult::TooManyWords:
-        return QStringLiteral("it holds more than %1 words").arg(capacity);
+        return U"it holds more than " + decimal(int(capacity)) + U" words";
     case SplitResult::WordTooLong:
-        return QStringLiteral("line %1 holds a word longer than %2 letters")
-            .arg(lineOf(list.text, stoppedAt))
-            .arg(maxWordLength);
+        return U"line " + decimal(int(lineOf(list.text, stoppedAt))) +
+               U" holds a word longer than " + decimal(int(maxWordLength)) + U" letters";
     }
     return std::nullopt;
 }
+
+namespace listcause {
+
+std::u32string isFolder() {
+    return U"it is a folder, not a file";
+}
+std::u32string doesNotExist() {
+    return U"the file does not exist";
+}
+std::u32string notPlainFile() {
+    return U"it is not a plain file";
+}
+std::u32string tooLarge() {
+    return U"the file is larger than " + decimal(int(maxListBytes >> 20)) + U" MiB";
+}
+std::u32string cannotOpen(std::u32string_view reason) {
+    return U"the file cannot be opened (" + std::u32string(reason) + U")";
+}
+std::u32string cannotRead(std::u32string_view reason) {
+    return U"the file cannot be read (" + std::u32string(reason) + U")";
+}
+
+} // namespace listcause

@@ -4,14 +4,15 @@
 #pragma once
 
 // The list files a game cannot start with, one row per cause: how to put such
-// a 4.dat into a lists folder, and what the game must say of it. The word-list
-// test checks the error the core returns for each row; the bad-lists test,
+// a 4.dat into a lists folder, and what the game must say of it. The
+// list-files test checks the error the desktop's lists give for each row; the
+// bad-lists test,
 // through the real windows, the message the player is shown and that the
 // options window stays usable. The rows only one platform has come from its
 // own file, badlists_posix.cpp or badlists_windows.cpp.
 
 #include "declarations.h"
-#include "fakes.h"
+#include "qtfixtures.h"
 #include "wordlist.h"
 
 #include <QDir>
@@ -46,14 +47,6 @@ struct BadList {
     Placed (*make)(const ListFolder& lists); // puts the bad 4.dat in place
 };
 
-// `count` lines, each a word of its own: w1, w2 and so on.
-inline QByteArray numberedWords(int count) {
-    QByteArray bytes;
-    for (int i = 1; i <= count; ++i)
-        bytes += "w" + QByteArray::number(i) + "\n";
-    return bytes;
-}
-
 // The rows of this platform's own: what else makes a list unusable there.
 std::vector<BadList> platformBadLists();
 
@@ -73,7 +66,7 @@ inline const std::vector<BadList>& badLists() {
              }},
             {"one word too many", "more than 10000 words",
              [](const ListFolder& lists) -> Placed {
-                 lists.write(numberedWords(Declarations::capacity + 1));
+                 lists.write(QByteArray::fromStdString(numberedWords(Declarations::capacity + 1)));
                  return true;
              }},
             // Commas and CRLF line ends: the message counts lines, not words.

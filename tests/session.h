@@ -8,10 +8,11 @@
 // tests.
 
 #include "declarations.h"
-#include "fakes.h"
 #include "form1.h"
 #include "form2.h"
 #include "game.h"
+#include "listfiles.h"
+#include "qtfixtures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,12 +25,13 @@
 // are recorded in `ownFaults`.
 struct Session {
     ListFolder lists;
-    QStringList log;
+    Log log;
     FakeMessages messages{log};
     FakeSound sound{log};
     FakeFaults ownFaults;
     Faults& faults;
-    Declarations state{lists.path(), steppingClock(), "UTF-8"};
+    ListFiles files{lists.path()};
+    Declarations state{files, charsetDecoder("UTF-8"), steppingClock()};
     Form2 window{faults};
     form1 options{state.random(), [this](int l, int n, int t) { return play.start(l, n, t); },
                   messages, faults};

@@ -119,7 +119,7 @@ void TestAccessibility::dealtWordWholeAndSpelled() {
     QFETCH(QString, word);
     Session s;
     QVERIFY(s.startWithEnter());
-    s.game()->setText(GameView::Box::Scrambled, word);
+    s.game()->setText(GameView::Box::Scrambled, word.toStdU32String());
     QLineEdit* box = s.box("txtScrambled");
     QCOMPARE(box->text(), word);
     QAccessibleInterface* a = of(box);
@@ -177,7 +177,7 @@ void TestAccessibility::noticesAreSpoken() {
     QVERIFY(s.startWithEnter());
     QCOMPARE(notice(s.game()), QString());
     for (const QString text : {"30 seconds left", "10 seconds left", "5 seconds left"}) {
-        s.game()->announce(text);
+        s.game()->announce(text.toStdU32String());
         QCOMPARE(notice(s.game()), text);
     }
     QCOMPARE(notifications(s.game()).size(), 1);

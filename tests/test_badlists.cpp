@@ -68,13 +68,16 @@ void TestBadLists::oddListLoads() {
     Session s(bytes);
     s.list("cmbLength")->setFocus();
     QVERIFY(s.startWithEnter());
-    QVERIFY(s.messages.shown.isEmpty());
+    QVERIFY(s.messages.shown.empty());
     if (words != QStringList{"(any)"})
-        QCOMPARE(s.state.dazod.mid(1, s.state.wordCount), words);
-    QCOMPARE(sorted(s.box("txtScrambled")->text()), sorted(s.state.currentWord));
+        QCOMPARE(qtList(std::vector<std::u32string>(s.state.dazod.begin() + 1,
+                                                    s.state.dazod.begin() + 1 +
+                                                        std::int16_t(s.state.wordCount))),
+                 words);
+    QCOMPARE(sorted(s.box("txtScrambled")->text()), sorted(qt(s.state.currentWord)));
     s.box("txtAnswer")->setText("zzzz");
     QTest::keyClick(s.box("txtAnswer"), Qt::Key_Return);
-    QVERIFY(s.messages.shown.last().text.startsWith("Sorry."));
+    QVERIFY(qt(s.messages.shown.back().text).startsWith("Sorry."));
 }
 
 void TestBadLists::unusableListRefused_data() {
@@ -95,7 +98,7 @@ void TestBadLists::unusableListRefused() {
         QVERIFY(!s.startWithEnter());
     }
     QCOMPARE(s.messages.shown.size(), 1);
-    const QString shown = s.messages.shown[0].text;
+    const QString shown = qt(s.messages.shown[0].text);
     // The file as the player's system writes it: with backslashes on Windows.
     QVERIFY2(shown.contains(QDir::toNativeSeparators(file)), qPrintable(shown));
     QVERIFY2(shown.contains(bad.cause), qPrintable(shown));
@@ -113,7 +116,7 @@ void TestBadLists::unusableListRefused() {
     QVERIFY(s.clock()->isActive());
     s.box("txtAnswer")->setText("stop");
     QTest::keyClick(s.box("txtAnswer"), Qt::Key_Return);
-    QCOMPARE(s.messages.shown.last().text, QString("that is correct"));
+    QCOMPARE(qt(s.messages.shown.back().text), QString("that is correct"));
 }
 
 QTEST_MAIN(TestBadLists)

@@ -8,7 +8,7 @@
 // desktop_env.sh portal-dark, with the fake portal on the session bus.
 #include "contrast.h"
 #include "desktopcolours.h"
-#include "fakes.h"
+#include "qtfixtures.h"
 
 #include <QApplication>
 #include <QDBusConnection>

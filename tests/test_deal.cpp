@@ -8,10 +8,12 @@
 #include "declarations.h"
 #include "fakes.h"
 
-#include <QMap>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -22,189 +24,179 @@ RandomSource::Clock fixedClock(std::uint64_t t) {
     return [t] { return t; };
 }
 
-void fillStore(Declarations& d, const QStringList& words) {
-    d.setWords(QList<QStringView>(words.begin(), words.end()));
+void fillStore(Declarations& d, const std::vector<std::u32string>& words) {
+    d.setWords(std::vector<std::u32string_view>(words.begin(), words.end()));
 }
 
 } // namespace
 
-class TestDeal : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void rangeFromDraw_data();
-    void rangeFromDraw();
-    void spanOverflowIsAnError();
-    void drawsStayBelowOne();
-    void reseedBeforeEveryRange();
-    void dealResetsChances();
-    void singleWordAlwaysPicked();
-    void picksSpreadOverList();
-    void scrambleKeepsLetters_data();
-    void scrambleKeepsLetters();
-    void scrambleIsUniform();
-    void keyLetter_data();
-    void keyLetter();
-};
-
-void TestDeal::rangeFromDraw_data() {
-    QTest::addColumn<int>("upper");
-    QTest::addColumn<int>("lower");
-    QTest::addColumn<float>("r");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("lowest draw") << 10 << 1 << 0.0f << 1;
-    QTest::newRow("highest draw") << 10 << 1 << largestDraw << 10;
-    QTest::newRow("middle") << 10 << 1 << 0.55f << 6;
-    QTest::newRow("full store, highest") << 10000 << 1 << largestDraw << 10000;
-    // A power-of-two span must not round the top draw up past upper.
-    QTest::newRow("one word, highest") << 1 << 1 << largestDraw << 1;
-    QTest::newRow("two words, highest") << 2 << 1 << largestDraw << 2;
-    QTest::newRow("8192 words, highest") << 8192 << 1 << largestDraw << 8192;
-    QTest::newRow("span 16384, highest") << 16384 << 1 << largestDraw << 16384;
-    QTest::newRow("empty range gives lower") << 0 << 1 << largestDraw << 1;
-    QTest::newRow("negative bounds") << -1 << -5 << largestDraw << -1;
-    QTest::newRow("widest positive, highest") << 32767 << 1 << largestDraw << 32767;
-    QTest::newRow("widest negative, highest") << 0 << -32766 << largestDraw << 0;
+TEST(Deal, rangeFromDraw) {
+    struct Row {
+        const char* name;
+        std::int16_t upper;
+        std::int16_t lower;
+        float r;
+        int expected;
+    };
+    const Row rows[] = {
+        {"lowest draw", 10, 1, 0.0f, 1},
+        {"highest draw", 10, 1, largestDraw, 10},
+        {"middle", 10, 1, 0.55f, 6},
+        {"full store, highest", 10000, 1, largestDraw, 10000},
+        // A power-of-two span must not round the top draw up past upper.
+        {"one word, highest", 1, 1, largestDraw, 1},
+        {"two words, highest", 2, 1, largestDraw, 2},
+        {"8192 words, highest", 8192, 1, largestDraw, 8192},
+        {"span 16384, highest", 16384, 1, largestDraw, 16384},
+        {"empty range gives lower", 0, 1, largestDraw, 1},
+        {"negative bounds", -1, -5, largestDraw, -1},
+        {"widest positive, highest", 32767, 1, largestDraw, 32767},
+        {"widest negative, highest", 0, -32766, largestDraw, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(::rangeFromDraw(row.upper, row.lower, row.r), row.expected);
+    }
 }
 
-void TestDeal::rangeFromDraw() {
-    QFETCH(int, upper);
-    QFETCH(int, lower);
-    QFETCH(float, r);
-    QFETCH(int, expected);
-    QCOMPARE(::rangeFromDraw(std::int16_t(upper), std::int16_t(lower), r), expected);
+TEST(Deal, spanOverflowIsAnError) {
+    EXPECT_THROW(::rangeFromDraw(32767, -32768, 0.5f), std::overflow_error);
+    EXPECT_THROW(::rangeFromDraw(32767, 0, 0.5f), std::overflow_error);
+    EXPECT_THROW(::rangeFromDraw(0, -32767, 0.5f), std::overflow_error);
 }
 
-void TestDeal::spanOverflowIsAnError() {
-    QVERIFY_THROWS_EXCEPTION(std::overflow_error, ::rangeFromDraw(32767, -32768, 0.5f));
-    QVERIFY_THROWS_EXCEPTION(std::overflow_error, ::rangeFromDraw(32767, 0, 0.5f));
-    QVERIFY_THROWS_EXCEPTION(std::overflow_error, ::rangeFromDraw(0, -32767, 0.5f));
-}
-
-void TestDeal::drawsStayBelowOne() {
+TEST(Deal, drawsStayBelowOne) {
     RandomSource random(fixedClock(42));
     float highest = 0;
     for (int i = 0; i < 1'000'000; ++i) {
         const float r = random.draw();
-        QVERIFY(r >= 0.0f && r < 1.0f);
-        QCOMPARE(r * 0x1p24f, std::floor(r * 0x1p24f)); // a multiple of 2^-24
+        ASSERT_TRUE(r >= 0.0f && r < 1.0f) << r;
+        ASSERT_EQ(r * 0x1p24f, std::floor(r * 0x1p24f)); // a multiple of 2^-24
         highest = std::max(highest, r);
     }
-    QVERIFY(highest > 0.999f);
+    EXPECT_GT(highest, 0.999f);
 }
 
 // With the clock stopped, every range draw must come out the same: it reseeds
 // first. Different clock readings must give different picks.
-void TestDeal::reseedBeforeEveryRange() {
-    Declarations stopped(QString(), fixedClock(123456789), "UTF-8");
+TEST(Deal, reseedBeforeEveryRange) {
+    MemoryLists lists;
+    Declarations stopped(lists, fromLatin1, fixedClock(123456789));
     const std::int16_t first = stopped.randomRange(10000, 1);
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(stopped.randomRange(10000, 1), first);
+        EXPECT_EQ(stopped.randomRange(10000, 1), first);
 
     std::uint64_t t = 1'000'000;
     const auto clock = [&t] { return t++; };
-    Declarations ticking(QString(), clock, "UTF-8");
-    QSet<int> seen;
+    Declarations ticking(lists, fromLatin1, clock);
+    std::set<int> seen;
     for (int i = 0; i < 100; ++i)
         seen.insert(ticking.randomRange(10000, 1));
-    QVERIFY(seen.size() > 95);
+    EXPECT_GT(seen.size(), 95u);
 }
 
-void TestDeal::dealResetsChances() {
-    Declarations d(QString(), fixedClock(7), "UTF-8");
-    fillStore(d, {"cat", "dog"});
+TEST(Deal, dealResetsChances) {
+    MemoryLists lists;
+    Declarations d(lists, fromLatin1, fixedClock(7));
+    fillStore(d, {U"cat", U"dog"});
     for (int before : {0, 1, 2, 3}) {
+        SCOPED_TRACE(before);
         d.chances = before;
         d.dealWord();
-        QCOMPARE(int(d.chances), 3);
-        QVERIFY(d.pickIndex >= 1 && d.pickIndex <= 2);
-        QCOMPARE(d.currentWord, d.dazod[d.pickIndex]);
+        EXPECT_EQ(int(d.chances), 3);
+        ASSERT_TRUE(d.pickIndex >= 1 && d.pickIndex <= 2) << d.pickIndex;
+        EXPECT_EQ(d.currentWord, d.dazod[d.pickIndex]);
     }
 }
 
-void TestDeal::singleWordAlwaysPicked() {
-    Declarations d(QString(), steppingClock(), "UTF-8");
-    fillStore(d, {"emu"});
+TEST(Deal, singleWordAlwaysPicked) {
+    MemoryLists lists;
+    Declarations d(lists, fromLatin1, steppingClock());
+    fillStore(d, {U"emu"});
     for (int i = 0; i < 50; ++i) {
         d.dealWord();
-        QCOMPARE(int(d.pickIndex), 1);
-        QCOMPARE(d.currentWord, QString("emu"));
+        EXPECT_EQ(int(d.pickIndex), 1);
+        EXPECT_EQ(d.currentWord, U"emu");
     }
 }
 
 // Deals back to back on the real clock, microseconds apart: a weak mix of the
 // clock into the seed would bunch the picks.
-void TestDeal::picksSpreadOverList() {
-    Declarations d(QString(), steppingClock(), "UTF-8");
-    QStringList words;
+TEST(Deal, picksSpreadOverList) {
+    MemoryLists lists;
+    Declarations d(lists, fromLatin1, steppingClock());
+    std::vector<std::u32string> words;
     for (int i = 0; i < 100; ++i)
-        words << QString::number(i);
+        words.push_back(decimal(i));
     fillStore(d, words);
-    QList<int> counts(101, 0);
+    std::vector<int> counts(101, 0);
     for (int i = 0; i < 4000; ++i) {
         d.dealWord();
         ++counts[d.pickIndex];
     }
-    QCOMPARE(counts[0], 0);
+    EXPECT_EQ(counts[0], 0);
     const auto [lo, hi] = std::minmax_element(counts.begin() + 1, counts.end());
-    QVERIFY2(*lo >= 10 && *hi <= 80, qPrintable(QString("%1..%2").arg(*lo).arg(*hi)));
+    EXPECT_GE(*lo, 10);
+    EXPECT_LE(*hi, 80);
 }
 
-void TestDeal::scrambleKeepsLetters_data() {
-    QTest::addColumn<QString>("word");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("one letter") << "a";
-    QTest::newRow("repeated letters") << "letter";
-    QTest::newRow("ten letters") << "abcdefghij";
-    QTest::newRow("mixed kinds") << "Ab 1-c";
-}
-
-void TestDeal::scrambleKeepsLetters() {
-    QFETCH(QString, word);
-    Declarations d(QString(), fixedClock(99), "UTF-8");
-    for (int i = 0; i < 100; ++i) {
-        QString scrambled = d.scrambleWord(word);
-        QString sortedWord = word;
-        std::sort(scrambled.begin(), scrambled.end());
-        std::sort(sortedWord.begin(), sortedWord.end());
-        QCOMPARE(scrambled, sortedWord);
+TEST(Deal, scrambleKeepsLetters) {
+    struct Row {
+        const char* name;
+        const char32_t* word;
+    };
+    const Row rows[] = {
+        {"empty", U""},
+        {"one letter", U"a"},
+        {"repeated letters", U"letter"},
+        {"ten letters", U"abcdefghij"},
+        {"mixed kinds", U"Ab 1-c"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemoryLists lists;
+        Declarations d(lists, fromLatin1, fixedClock(99));
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(sorted(d.scrambleWord(row.word)), sorted(row.word));
     }
 }
 
 // Chi-square over the 24 arrangements of "abcd" on a fixed seed. With 23
 // degrees of freedom, 49.7 is the 0.1% critical value.
-void TestDeal::scrambleIsUniform() {
-    Declarations d(QString(), fixedClock(2024), "UTF-8");
+TEST(Deal, scrambleIsUniform) {
+    MemoryLists lists;
+    Declarations d(lists, fromLatin1, fixedClock(2024));
     d.random().reseed();
     constexpr int rounds = 24000;
-    QMap<QString, int> counts;
+    std::map<std::u32string, int> counts;
     for (int i = 0; i < rounds; ++i)
-        ++counts[d.scrambleWord("abcd")];
-    QCOMPARE(counts.size(), 24);
-    QVERIFY(counts.contains("abcd"));
+        ++counts[d.scrambleWord(U"abcd")];
+    EXPECT_EQ(counts.size(), 24u);
+    EXPECT_EQ(counts.count(U"abcd"), 1u);
     const double expected = rounds / 24.0;
     double chiSquare = 0;
-    for (int observed : counts)
+    for (const auto& [arrangement, observed] : counts)
         chiSquare += (observed - expected) * (observed - expected) / expected;
-    QVERIFY2(chiSquare < 49.7, qPrintable(QString::number(chiSquare)));
+    EXPECT_LT(chiSquare, 49.7);
 }
 
-void TestDeal::keyLetter_data() {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("letter");
-    QTest::newRow("A") << 65 << "a";
-    QTest::newRow("T") << 84 << "t";
-    QTest::newRow("Z") << 90 << "z";
-    QTest::newRow("below A") << 64 << "";
-    QTest::newRow("past Z") << 91 << "";
-    QTest::newRow("digit") << 48 << "";
-    QTest::newRow("lowercase code") << 97 << "";
+TEST(Deal, keyLetter) {
+    struct Row {
+        const char* name;
+        int code;
+        const char32_t* letter;
+    };
+    const Row rows[] = {
+        {"A", 65, U"a"},
+        {"T", 84, U"t"},
+        {"Z", 90, U"z"},
+        {"below A", 64, U""},
+        {"past Z", 91, U""},
+        {"digit", 48, U""},
+        {"lowercase code", 97, U""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(::keyLetter(row.code), row.letter);
+    }
 }
-
-void TestDeal::keyLetter() {
-    QFETCH(int, code);
-    QFETCH(QString, letter);
-    QCOMPARE(::keyLetter(code), letter);
-}
-
-QTEST_GUILESS_MAIN(TestDeal)
-#include "test_deal.moc"

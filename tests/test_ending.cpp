@@ -51,7 +51,7 @@ template <typename F> QByteArray stderrOf(F run) {
 
 void TestEnding::error() {
     Session s("stop\n", application());
-    s.sound.failOn = "wrong.wav";
+    s.sound.failOn = U"wrong.wav";
     QVERIFY(s.startWithEnter());
     QString title, text;
     Qt::TextFormat format = Qt::AutoText;

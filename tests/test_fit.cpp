@@ -336,9 +336,9 @@ void TestFit::longerWordShrinksOnlyItself() {
     QVERIFY(s.startWithEnter());
     Form2* game = s.game();
     QLineEdit* box = s.box("txtScrambled");
-    game->setText(GameView::Box::Scrambled, QString(16, u'm'));
+    game->setText(GameView::Box::Scrambled, QString(16, u'm').toStdU32String());
     QVERIFY(box->font().pointSizeF() < game->font().pointSizeF());
-    game->setText(GameView::Box::Scrambled, QString(10, u'm'));
+    game->setText(GameView::Box::Scrambled, QString(10, u'm').toStdU32String());
     QCOMPARE(box->font(), game->font());
     QVERIFY(showsWhole(box, QString(10, u'm')));
     // and follows the window's font when the desktop changes it
@@ -531,8 +531,7 @@ void TestFit::desktopPaletteEverywhere() {
         }
         box->accept();
     });
-    messages.showMessage(QStringLiteral("that is correct"), QStringLiteral("Correct"),
-                         MessageKind::Ok);
+    messages.showMessage(U"that is correct", U"Correct", MessageKind::Ok);
     QVERIFY2(shown, "no message box");
     QVERIFY2(okFocused, "the message's OK button never took the focus");
     QVERIFY2(okRing >= 3, qPrintable(QStringLiteral("OK's ring %1:1").arg(okRing)));

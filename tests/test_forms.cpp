@@ -44,9 +44,9 @@ void TestForms::listsFilledInTableOrder() {
             texts << c->itemText(i);
         return texts;
     };
-    QCOMPARE(items(s.list("cmbLength")), options::categoryEntries());
-    QCOMPARE(items(s.list("cmbNumber")), options::numberEntries());
-    QCOMPARE(items(s.list("CmbTime")), options::timeEntries());
+    QCOMPARE(items(s.list("cmbLength")), qtList(options::categoryEntries()));
+    QCOMPARE(items(s.list("cmbNumber")), qtList(options::numberEntries()));
+    QCOMPARE(items(s.list("CmbTime")), qtList(options::timeEntries()));
     for (const char* name : {"cmbLength", "cmbNumber", "CmbTime"}) {
         QCOMPARE(s.list(name)->currentIndex(), 0);
         QVERIFY(!s.list(name)->isEditable());
@@ -80,12 +80,12 @@ void TestForms::enterStartsDefaultGame() {
     QVERIFY(s.startWithEnter());
     QVERIFY(!s.options.isVisible());
     QCOMPARE(s.game()->windowTitle(), QString("Game In progress"));
-    QCOMPARE(s.state.listFile, QString("4.dat"));
+    QCOMPARE(qt(s.state.listFile), QString("4.dat"));
     QCOMPARE(int(s.state.goal), 5);
     QCOMPARE(int(s.state.timeLeft), 30);
     QVERIFY(s.clock()->isActive());
     QCOMPARE(s.clock()->interval(), 1000);
-    QCOMPARE(s.box("txtScrambled")->text(), s.state.scrambledWord);
+    QCOMPARE(s.box("txtScrambled")->text(), qt(s.state.scrambledWord));
     QVERIFY(QTest::qWaitForWindowActive(s.game()));
     QCOMPARE(QApplication::focusWidget(), s.box("txtScrambled"));
 }
@@ -105,7 +105,8 @@ void TestForms::enterAnswers() {
     s.game()->findChild<QWidget*>(box)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(s.messages.shown.size(), 1);
-    QCOMPARE(s.messages.shown[0].text, QString("Sorry.  that's wrong.  You have 2chances left."));
+    QCOMPARE(qt(s.messages.shown[0].text),
+             QString("Sorry.  that's wrong.  You have 2chances left."));
 }
 
 void TestForms::letterKeys_data() {
@@ -169,7 +170,7 @@ void TestForms::secondGameClearsBoxes() {
         s.box("txtAnswer")->setText("stop");
         QTest::keyClick(s.box("txtAnswer"), Qt::Key_Return);
     }
-    QCOMPARE(s.messages.shown.last().text, QString("Do you want to play again?"));
+    QCOMPARE(qt(s.messages.shown.back().text), QString("Do you want to play again?"));
     QVERIFY(!s.game()->isVisible());
     QVERIFY(s.options.isVisible());
     QVERIFY(!s.clock()->isActive());
@@ -181,7 +182,7 @@ void TestForms::secondGameClearsBoxes() {
     s.box("txtAnswer")->setText("left over");
     QVERIFY(s.startWithEnter());
     QCOMPARE(s.box("txtAnswer")->text(), QString());
-    QCOMPARE(s.box("txtScrambled")->text(), s.state.scrambledWord);
+    QCOMPARE(s.box("txtScrambled")->text(), qt(s.state.scrambledWord));
     QCOMPARE(int(s.state.solved), 0);
 }
 

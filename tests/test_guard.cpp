@@ -68,14 +68,14 @@ void TestGuard::eachKindReportsOnce_data() {
         QCoreApplication::sendEvent(&s.options, &event);
     });
     QTest::newRow("game window's button") << Throw([](Session& s) {
-        s.sound.failOn = "wrong.wav";
+        s.sound.failOn = U"wrong.wav";
         if (!s.startWithEnter())
             qFatal("no game");
         s.box("txtAnswer")->setText("x");
         s.game()->findChild<QPushButton*>("cmdAnswer")->click();
     });
     QTest::newRow("game window's clock") << Throw([](Session& s) {
-        s.sound.failOn = "timeup.wav";
+        s.sound.failOn = U"timeup.wav";
         if (!s.startWithEnter())
             qFatal("no game");
         s.state.timeLeft = 1;

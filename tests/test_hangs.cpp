@@ -6,8 +6,8 @@
 // only: on Windows a hung load holds the loader's lock, which every thread's
 // next load or lookup waits for, so no sound service could keep it to one
 // cue; and an open of a pipe there fails at once rather than wait.
-#include "fakes.h"
 #include "modulesound.h"
+#include "qtfixtures.h"
 #include "sdlsound.h"
 #include "wav.h"
 
@@ -37,7 +37,7 @@ namespace {
 double timedCue(SdlSound& sound) {
     QElapsedTimer clock;
     clock.start();
-    sound.SoundCue("bell.wav");
+    sound.SoundCue(U"bell.wav");
     return clock.nsecsElapsed() / 1e9;
 }
 
@@ -66,11 +66,11 @@ void TestHangs::hungLoadCostsOneCue() {
             ::close(fd);
     });
     ModuleSound sound(faults, path, ZD_SOUNDS_DIR);
-    sound.SoundCue("bell.wav"); // waits out the limit
+    sound.SoundCue(U"bell.wav"); // waits out the limit
     QElapsedTimer clock;
     clock.start();
-    sound.SoundCue("bell.wav");
-    sound.SoundCue("win.wav");
+    sound.SoundCue(U"bell.wav");
+    sound.SoundCue(U"win.wav");
     QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
 }
 

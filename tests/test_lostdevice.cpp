@@ -77,7 +77,7 @@ void TestLostDevice::useDevice(const QString& path) {
 double TestLostDevice::cue(SdlSound& sound) {
     QElapsedTimer clock;
     clock.start();
-    sound.SoundCue("bell.wav");
+    sound.SoundCue(U"bell.wav");
     return clock.nsecsElapsed() / 1e9;
 }
 

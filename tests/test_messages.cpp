@@ -59,7 +59,8 @@ void TestMessages::answers() {
         box->button(QMessageBox::StandardButton(button))->click();
     });
     QtMessages messages;
-    QCOMPARE(messages.showMessage(text, "wrong", yesNo ? MessageKind::YesNo : MessageKind::Ok),
+    QCOMPARE(messages.showMessage(text.toStdU32String(), U"wrong",
+                                  yesNo ? MessageKind::YesNo : MessageKind::Ok),
              result);
     QCOMPARE(seenText, text);
     QCOMPARE(seenFormat, Qt::PlainText);
@@ -119,7 +120,7 @@ void TestMessages::keys() {
             box->button(QMessageBox::No)->click();
     });
     QtMessages messages;
-    const auto answer = messages.showMessage("Do you want to play again?", "Play again?",
+    const auto answer = messages.showMessage(U"Do you want to play again?", U"Play again?",
                                              yesNo ? MessageKind::YesNo : MessageKind::Ok);
     QCOMPARE(stayedOpen, staysOpen);
     QCOMPARE(answer, result);

@@ -7,82 +7,79 @@
 #include "fakes.h"
 #include "options.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
-class TestOptions : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void entryTexts();
-    void lookups_data();
-    void lookups();
-    void positionWithoutRowKeepsField();
-    void largestValuesAreTheLastRows();
-};
+namespace {
 
-void TestOptions::entryTexts() {
-    QCOMPARE(options::categoryEntries(),
-             QStringList({"4 letters", "5 letters", "6 letters", "7 letters", "8 letters",
-                          "9 letters", "10 letters"}));
-    QCOMPARE(options::numberEntries(),
-             QStringList({"5 words", "10 words", "15 words", "20 words", "25 words", "30 words",
-                          "35 words", "40 words", "45 words", "50 words"}));
-    QCOMPARE(options::timeEntries(),
-             QStringList({"30 Seconds", "1 Minute", "1 Minute 30 Seconds", "2 Minutes",
-                          "2 Minutes 30 Seconds", "3 Minutes", "3 Minutes 30 Seconds", "4 Minutes",
-                          "4 Minutes 30 seconds", "5 Minutes"}));
+using Entries = std::vector<std::u32string>;
+
+// A lookup's value, or -1 for a position with no row.
+template <typename T> int orNone(const std::optional<T>& value) {
+    return value ? int(*value) : -1;
 }
 
-void TestOptions::lookups_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("goal");
-    QTest::addColumn<int>("seconds");
-    // -1 marks "no row".
-    QTest::newRow("first") << 0 << "4.dat" << 5 << 30;
-    QTest::newRow("second") << 1 << "5.dat" << 10 << 60;
-    QTest::newRow("4") << 4 << "8.dat" << 25 << 150;
-    QTest::newRow("last category") << 6 << "10.dat" << 35 << 210;
-    QTest::newRow("8") << 8 << "" << 45 << 270;
-    QTest::newRow("last") << 9 << "" << 50 << 300;
-    QTest::newRow("past the end") << 10 << "" << -1 << -1;
-    QTest::newRow("nothing selected") << -1 << "" << -1 << -1;
+} // namespace
+
+TEST(Options, entryTexts) {
+    EXPECT_EQ(options::categoryEntries(),
+              (Entries{U"4 letters", U"5 letters", U"6 letters", U"7 letters", U"8 letters",
+                       U"9 letters", U"10 letters"}));
+    EXPECT_EQ(options::numberEntries(),
+              (Entries{U"5 words", U"10 words", U"15 words", U"20 words", U"25 words", U"30 words",
+                       U"35 words", U"40 words", U"45 words", U"50 words"}));
+    EXPECT_EQ(options::timeEntries(),
+              (Entries{U"30 Seconds", U"1 Minute", U"1 Minute 30 Seconds", U"2 Minutes",
+                       U"2 Minutes 30 Seconds", U"3 Minutes", U"3 Minutes 30 Seconds", U"4 Minutes",
+                       U"4 Minutes 30 seconds", U"5 Minutes"}));
 }
 
-void TestOptions::lookups() {
-    QFETCH(int, position);
-    QFETCH(QString, file);
-    QFETCH(int, goal);
-    QFETCH(int, seconds);
-    QCOMPARE(options::categoryFile(position).value_or(QString()), file);
-    QCOMPARE(options::goalFor(position).has_value() ? *options::goalFor(position) : -1, goal);
-    QCOMPARE(options::secondsFor(position).has_value() ? *options::secondsFor(position) : -1,
-             seconds);
+TEST(Options, lookups) {
+    struct Row {
+        const char* name;
+        int position;
+        const char32_t* file; // empty: no category row
+        int goal;             // -1: no row
+        int seconds;          // -1: no row
+    };
+    const Row rows[] = {
+        {"first", 0, U"4.dat", 5, 30},
+        {"second", 1, U"5.dat", 10, 60},
+        {"4", 4, U"8.dat", 25, 150},
+        {"last category", 6, U"10.dat", 35, 210},
+        {"8", 8, U"", 45, 270},
+        {"last", 9, U"", 50, 300},
+        {"past the end", 10, U"", -1, -1},
+        {"nothing selected", -1, U"", -1, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(options::categoryFile(row.position).value_or(U""), row.file);
+        EXPECT_EQ(orNone(options::goalFor(row.position)), row.goal);
+        EXPECT_EQ(orNone(options::secondsFor(row.position)), row.seconds);
+    }
 }
 
 // A position with no row must leave the previous value in place, not zero it.
-void TestOptions::positionWithoutRowKeepsField() {
-    const ListFolder lists("word\n");
-    lists.write("10.dat", "word\n");
-    Declarations d(lists.path(), steppingClock(), "UTF-8");
-    QVERIFY(!d.startGame(6, 9, 9));
-    QVERIFY(!d.startGame(-1, -1, 10));
-    QCOMPARE(d.listFile, QString("10.dat"));
-    QCOMPARE(int(d.goal), 50);
-    QCOMPARE(int(d.timeLeft), 300);
+TEST(Options, positionWithoutRowKeepsField) {
+    MemoryLists lists("word\n");
+    lists.write(U"10.dat", "word\n");
+    Declarations d(lists, fromLatin1, steppingClock());
+    ASSERT_FALSE(d.startGame(6, 9, 9));
+    ASSERT_FALSE(d.startGame(-1, -1, 10));
+    EXPECT_EQ(d.listFile, U"10.dat");
+    EXPECT_EQ(int(d.goal), 50);
+    EXPECT_EQ(int(d.timeLeft), 300);
 }
 
 // The game window is made to hold the largest values whole: they must be
 // those of the tables' last rows, whatever rows are added.
-void TestOptions::largestValuesAreTheLastRows() {
-    const auto last = [](const QStringList& entries) { return int(entries.size()) - 1; };
-    QCOMPARE(options::categoryFile(last(options::categoryEntries())),
-             QStringLiteral("%1.dat").arg(options::longestWord()));
-    QCOMPARE(int(*options::goalFor(last(options::numberEntries()))), options::largestGoal());
-    QCOMPARE(int(*options::secondsFor(last(options::timeEntries()))), options::longestSeconds());
-    QCOMPARE(options::longestWord(), 10);
-    QCOMPARE(options::largestGoal(), 50);
-    QCOMPARE(options::longestSeconds(), 300);
+TEST(Options, largestValuesAreTheLastRows) {
+    const auto last = [](const Entries& entries) { return int(entries.size()) - 1; };
+    EXPECT_EQ(options::categoryFile(last(options::categoryEntries())).value_or(U""),
+              decimal(options::longestWord()) + U".dat");
+    EXPECT_EQ(orNone(options::goalFor(last(options::numberEntries()))), options::largestGoal());
+    EXPECT_EQ(orNone(options::secondsFor(last(options::timeEntries()))), options::longestSeconds());
+    EXPECT_EQ(options::longestWord(), 10);
+    EXPECT_EQ(options::largestGoal(), 50);
+    EXPECT_EQ(options::longestSeconds(), 300);
 }
-
-QTEST_GUILESS_MAIN(TestOptions)
-#include "test_options.moc"

@@ -9,35 +9,21 @@
 #include "fakes.h"
 #include "game.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 
-namespace {
-
-QString sorted(QString s) {
-    std::sort(s.begin(), s.end());
-    return s;
-}
-
-} // namespace
-
-class TestSoak : public QObject {
-    Q_OBJECT
-private Q_SLOTS:
-    void thousandGames();
-};
-
-void TestSoak::thousandGames() {
-    const ListFolder lists("stop\npots\ntops\nemus\naaaa\nZebra\n\"a, b\"\n");
-    QStringList log;
+TEST(Soak, thousandGames) {
+    MemoryLists lists("stop\npots\ntops\nemus\naaaa\nZebra\n\"a, b\"\n");
+    Log log;
     FakeView view(log);
     FakeMessages messages(log);
     FakeSound sound(log);
     std::uint64_t now = 1;
     const auto clock = [&now] { return now += 7919; };
-    Declarations state(lists.path(), clock, "UTF-8");
+    Declarations state(lists, fromLatin1, clock);
     Game game(state, view, view, messages, sound);
     messages.clockOn = [&view] { return view.clock; };
 
@@ -46,22 +32,25 @@ void TestSoak::thousandGames() {
     int events = 0, wins = 0, timeOuts = 0;
 
     const auto checkInvariants = [&] {
-        QVERIFY(state.pickIndex >= 1 && state.pickIndex <= std::max<int>(state.wordCount, 1));
-        QCOMPARE(state.currentWord, state.dazod[state.pickIndex]);
-        QCOMPARE(sorted(state.scrambledWord), sorted(state.currentWord));
-        QVERIFY(state.solved <= state.goal);
-        QVERIFY(state.chances >= 1 && state.chances <= 3);
-        QCOMPARE(view.scrambled, state.scrambledWord);
-        QVERIFY(view.clock);
-        QCOMPARE(view.timeShown, int(state.timeLeft));
+        ASSERT_TRUE(state.pickIndex >= 1 && state.pickIndex <= std::max<int>(state.wordCount, 1))
+            << int(state.pickIndex);
+        EXPECT_EQ(state.currentWord, state.dazod[state.pickIndex]);
+        EXPECT_EQ(sorted(state.scrambledWord), sorted(state.currentWord));
+        EXPECT_LE(int(state.solved), int(state.goal));
+        EXPECT_TRUE(state.chances >= 1 && state.chances <= 3) << int(state.chances);
+        EXPECT_EQ(view.scrambled, state.scrambledWord);
+        EXPECT_TRUE(view.clock);
+        EXPECT_EQ(view.timeShown, int(state.timeLeft));
     };
 
+    // The A key and the 29 codes above it, letters and not.
+    constexpr int keyA = 65;
     for (int round = 0; round < 1000; ++round) {
-        QVERIFY(!game.start(0, pick(10), pick(10)));
+        ASSERT_FALSE(game.start(0, pick(10), pick(10)));
         const int goal = state.goal;
         messages.answers = {round < 999 ? MessageResult::Yes : MessageResult::No};
         checkInvariants();
-        if (QTest::currentTestFailed())
+        if (HasFailure())
             return;
         while (view.gameShown && !view.ended) {
             ++events;
@@ -71,39 +60,39 @@ void TestSoak::thousandGames() {
             if (event < 12) {
                 game.tick();
             } else if (event < 19) {
-                const QString answers[] = {state.currentWord,
-                                           state.currentWord,
-                                           state.currentWord,
-                                           state.dazod[1 + pick(state.wordCount)],
-                                           QString::number(script()),
-                                           QString(),
-                                           view.scrambled};
+                const std::u32string answers[] = {
+                    state.currentWord,
+                    state.currentWord,
+                    state.currentWord,
+                    state.dazod[std::size_t(1 + pick(state.wordCount))],
+                    fromLatin1(std::to_string(script())),
+                    std::u32string(),
+                    view.scrambled};
                 view.answer = answers[event - 12];
                 game.answer();
             } else {
-                game.scrambledKeyDown(Qt::Key_A + pick(30));
+                game.scrambledKeyDown(keyA + pick(30));
             }
             if (view.gameShown && !view.ended) {
                 checkInvariants();
-                if (QTest::currentTestFailed())
+                if (HasFailure())
                     return;
-                QVERIFY(state.solved == solvedBefore || state.solved == solvedBefore + 1);
+                ASSERT_TRUE(state.solved == solvedBefore || state.solved == solvedBefore + 1)
+                    << solvedBefore << " to " << int(state.solved);
             }
         }
-        QVERIFY(!view.clock);
-        QVERIFY(view.optionsShown || view.ended);
+        ASSERT_FALSE(view.clock);
+        ASSERT_TRUE(view.optionsShown || view.ended);
         if (state.solved == goal)
             ++wins;
         else
             ++timeOuts;
     }
-    QVERIFY(view.ended);
-    QVERIFY(std::none_of(messages.shown.begin(), messages.shown.end(),
-                         [](const Shown& s) { return s.clockOn; }));
-    qInfo("%d events, %d wins, %d time-outs, %lld messages", events, wins, timeOuts,
-          qint64(messages.shown.size()));
-    QVERIFY(wins > 100 && timeOuts > 100);
+    EXPECT_TRUE(view.ended);
+    EXPECT_TRUE(std::none_of(messages.shown.begin(), messages.shown.end(),
+                             [](const Shown& s) { return s.clockOn; }));
+    std::printf("%d events, %d wins, %d time-outs, %zu messages\n", events, wins, timeOuts,
+                messages.shown.size());
+    EXPECT_GT(wins, 100);
+    EXPECT_GT(timeOuts, 100);
 }
-
-QTEST_GUILESS_MAIN(TestSoak)
-#include "test_soak.moc"

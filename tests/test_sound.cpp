@@ -7,8 +7,8 @@
 // loaded from the sound module, and a missing or broken file, no audio at
 // all, or no module is silence that returns at once. A module whose load
 // hangs is test_hangs'.
-#include "fakes.h"
 #include "modulesound.h"
+#include "qtfixtures.h"
 #include "sdlsound.h"
 #include "soundfixtures.h"
 #include "wav.h"
@@ -83,7 +83,7 @@ void TestSound::cuePlaysToItsEnd() {
         for (int round = 0; round < 2; ++round) { // the second from the kept device
             QElapsedTimer clock;
             clock.start();
-            sound->SoundCue("bell.wav");
+            sound->SoundCue(U"bell.wav");
             const double seconds = clock.nsecsElapsed() / 1e9;
             writtenAtReturn << QFileInfo(m_output).size();
             heldBack = heldBackBy(m_output);
@@ -120,7 +120,7 @@ void TestSound::unplayableFileIsSilence() {
     SdlSound sound(m_dir.path());
     QElapsedTimer clock;
     clock.start();
-    sound.SoundCue("broken.wav");
+    sound.SoundCue(U"broken.wav");
     // Far less than any cue lasts: nothing was played or waited for.
     QVERIFY(clock.elapsed() < 250);
 }
@@ -135,8 +135,8 @@ void TestSound::noAudioDeviceIsSilence() {
     const auto sound = makeSound(fromModule, ZD_SOUNDS_DIR);
     QElapsedTimer clock;
     clock.start();
-    sound->SoundCue("bell.wav");
-    sound->SoundCue("win.wav");
+    sound->SoundCue(U"bell.wav");
+    sound->SoundCue(U"win.wav");
     QVERIFY(clock.elapsed() < 250);
 }
 
@@ -162,8 +162,8 @@ void TestSound::unusableModuleIsSilence() {
     QElapsedTimer clock;
     clock.start();
     sound.prepare();
-    sound.SoundCue("bell.wav");
-    sound.SoundCue("win.wav");
+    sound.SoundCue(U"bell.wav");
+    sound.SoundCue(U"win.wav");
     QVERIFY(clock.elapsed() < 250);
 }
 

@@ -11,9 +11,9 @@
 // cues), and none of it may cost CPU, threads or descriptors while the
 // server is down or stalled. What reaches the sink is recorded from its
 // monitor and compared with the file.
-#include "fakes.h"
 #include "heard.h"
 #include "modulesound.h"
+#include "qtfixtures.h"
 #include "sdlsound.h"
 #include "wav.h"
 
@@ -157,7 +157,7 @@ double TestSoundServer::cue(const char* fileName) {
     const double length = samplesOf(fileName).size() / bytesPerSecond;
     QElapsedTimer clock;
     clock.start();
-    m_sound->SoundCue(fileName);
+    m_sound->SoundCue(fromLatin1(fileName));
     const double seconds = clock.nsecsElapsed() / 1e9;
     m_slowest = std::max(m_slowest, seconds - length);
     qInfo("%s: %.0f ms, the cue %.0f ms", fileName, seconds * 1000, length * 1000);
