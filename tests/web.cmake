@@ -9,9 +9,10 @@ foreach(test ${zd_core_tests})
     # The tests check what the core throws, so they catch exceptions.
     target_compile_options(${test} PRIVATE "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
     # A module that makes an instance when asked (cmake/node-run asks),
-    # with catching on at the link too.
+    # with catching on at the link too, and memory that grows as a test
+    # asks (a list of 48 MiB, the soak's thousand games' log).
     target_link_options(${test} PRIVATE "SHELL:-s ENVIRONMENT=node" "SHELL:-s EXIT_RUNTIME=1"
-                                        "SHELL:-s MODULARIZE=1"
+                                        "SHELL:-s MODULARIZE=1" "SHELL:-s ALLOW_MEMORY_GROWTH=1"
                                         "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
 endforeach()
 # GoogleTest's own code throws and catches as the tests' does.
