@@ -209,6 +209,10 @@ endif()
 zd_add_test(NAME docs_links LABELS unit
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/docs_links_test.sh ${PROJECT_SOURCE_DIR})
 
+# The checks' roots' users get user ids of their own, also side by side.
+zd_add_test(NAME root_uids LABELS unit
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/root_uids_test.sh ${PROJECT_SOURCE_DIR})
+
 # Each test has a runtime folder of its own in the build folder: programs
 # that find no XDG_RUNTIME_DIR (a distribution's build sets none) make one in
 # /tmp (Qt, PulseAudio's client) and leave it there.
