@@ -22,24 +22,26 @@ uid_locks=${ZD_ROOT_UID_LOCKS:-/run/lock/zembra-dazod-uids}
 # it in the shell that is to hold the id, not in $(...), whose shell ends
 # at once.
 take_uid() {
-  local first last uid fd
-  local -A used=()
-  read -r first last <<<"${ZD_ROOT_UIDS:-20000 29999}"
+  # (names of their own: printf -v sets the caller's variable only where no
+  # local of this function bears its name)
+  local take_first take_last take_id take_fd
+  local -A take_used=()
+  read -r take_first take_last <<<"${ZD_ROOT_UIDS:-20000 29999}"
   mkdir -p "$uid_locks"
-  for uid in $(getent passwd | cut -d: -f3) \
-             $(awk '/^Uid:/ { print $2; print $3; print $4; print $5 }' /proc/[0-9]*/status 2>/dev/null) \
-             $(find /dev/shm -mindepth 1 -printf '%U\n' 2>/dev/null); do
-    used[$uid]=1
+  for take_id in $(getent passwd | cut -d: -f3) \
+                 $(awk '/^Uid:/ { print $2; print $3; print $4; print $5 }' /proc/[0-9]*/status 2>/dev/null) \
+                 $(find /dev/shm -mindepth 1 -printf '%U\n' 2>/dev/null); do
+    take_used[$take_id]=1
   done
-  for ((uid = first; uid <= last; uid++)); do
-    [ -z "${used[$uid]:-}" ] || continue
-    exec {fd}>>"$uid_locks/$uid"
-    if flock -n "$fd"; then
-      printf -v "$1" %s "$uid"
+  for ((take_id = take_first; take_id <= take_last; take_id++)); do
+    [ -z "${take_used[$take_id]:-}" ] || continue
+    exec {take_fd}>>"$uid_locks/$take_id"
+    if flock -n "$take_fd"; then
+      printf -v "$1" %s "$take_id"
       return 0
     fi
-    exec {fd}>&-
+    exec {take_fd}>&-
   done
-  echo "${0##*/}: every user id from $first to $last is taken (locks in $uid_locks)" >&2
+  echo "${0##*/}: every user id from $take_first to $take_last is taken (locks in $uid_locks)" >&2
   return 1
 }

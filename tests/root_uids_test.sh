@@ -16,6 +16,7 @@ uids=$1/scripts/uids.sh
 me=$(id -u)
 export ZD_ROOT_UIDS="$me $((me + 2000))"
 checks=()
+declare -A pids=()
 at_exit 'kill -KILL "${checks[@]}" 2>/dev/null; wait "${checks[@]}" 2>/dev/null || true'
 
 # check NAME COUNT: a check that waits for $root/go, takes COUNT ids, writes
@@ -27,22 +28,29 @@ check() {
     wait_until 60 test -e "$root/go" || exit 1
     got=()
     for _ in $(seq "$2"); do
-      take_uid id || exit 1
-      got+=("$id")
+      # (the variable scripts/roots.sh has it set)
+      take_uid uid || exit 1
+      got+=("$uid")
     done
     echo "${got[*]}" >"$root/$1.part" && mv "$root/$1.part" "$root/$1"
     exec sleep 600
   ) &
   checks+=($!)
+  pids[$1]=$!
 }
 
 # taken NAME...: the ids the checks wrote, one a line, sorted.
 taken() {
   local name
   for name in "$@"; do
-    wait_until 60 test -e "$root/$name" || fail "the check $name wrote no ids"
+    wait_until 60 written "$name"
+    [ -e "$root/$name" ] || fail "the check $name wrote no ids"
     tr ' ' '\n' <"$root/$name"
   done | sort -n
+}
+
+written() {
+  [ -e "$root/$1" ] || gone "${pids[$1]}"
 }
 
 for n in 1 2 3 4; do check "side$n" 3; done
