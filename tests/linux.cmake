@@ -41,6 +41,9 @@ zd_add_test(NAME no_display LABELS unit
 
 # The real program in a real window, under an Xvfb server of each test's own.
 set(zd_xvfb ${CMAKE_CURRENT_SOURCE_DIR}/with-xvfb.sh)
+# That server keeps its clients, and what they set, when its last one leaves.
+zd_add_test(NAME xvfb_kept LABELS x11
+    COMMAND ${zd_xvfb} ${CMAKE_CURRENT_SOURCE_DIR}/xvfb_kept_test.sh)
 # name, script, sounds: the game must play the same without its sounds
 # folder and with damaged sound files.
 set(zd_e2e
