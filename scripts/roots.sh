@@ -7,10 +7,13 @@
 # run, waited for and ended: roots_open, then base (or bases), in_root for
 # each root and roots_wait, then roots_verdict. Each base root is kept as a
 # tarball in $ZD_ROOT_CACHE (default /var/cache/zembra-dazod-roots), with the
-# packages the roots downloaded, so later runs start in seconds.
+# packages the roots downloaded, so later runs start in seconds. Each root's
+# user has a user id of its own (scripts/uids.sh).
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/uids.sh
+. "$repo/scripts/uids.sh"
 check=${0##*/}
 cache=${ZD_ROOT_CACHE:-/var/cache/zembra-dazod-roots}
 work="" passed=false roots=() jobs=() names=() at_end=()
@@ -176,11 +179,13 @@ keep() {
 
 # in_root NAME RELEASE FUNCTION [ARG...]: FUNCTION ROOT RELEASE [ARG...] in
 # the background, ROOT being $work/NAME (which FUNCTION makes), its output in
-# logs/NAME.summary; when it ends, what the root downloaded is kept and the
-# root is ended.
+# logs/NAME.summary, and $uid the user id for the root's user, held by the
+# check until it ends; when it ends, what the root downloaded is kept and
+# the root is ended.
 in_root() {
   local name=$1 r=$2 fn=$3 root=$work/$1
   shift 3
+  take_uid uid || return 1
   roots+=("$root") names+=("$name")
   (
     trap "unmount '$root'" EXIT
@@ -211,12 +216,11 @@ release_tarball() {
   tree=$(basename "$tarball" .tar.gz)
 }
 
-# unpacked ROOT RELEASE [USERADD-ARGUMENT...]: a new user $user in ROOT, with
-# the release tarball unpacked in its home, as ~/$tree.
+# unpacked ROOT RELEASE: a new user $user in ROOT, with the root's id ($uid),
+# and the release tarball unpacked in its home, as ~/$tree.
 unpacked() {
   local root=$1 r=$2
-  shift 2
-  step "$r-user" as "$root" root "useradd --create-home $* $user" || return 1
+  step "$r-user" as "$root" root "useradd --create-home --uid $uid $user" || return 1
   cp "$tarball" "$root/home/$user/" && chroot "$root" chown "$user:" "/home/$user/$tree.tar.gz"
   step "$r-unpack" as "$root" "$user" "tar -xzf ~/$tree.tar.gz -C ~"
 }

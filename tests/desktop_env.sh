@@ -11,15 +11,9 @@
 setting=$1
 shift
 root=$(mktemp -d)
-# Xvfb starts afresh, forgetting the X resources, when its last client
-# leaves: one stays connected while the command runs.
-xprop -root -spy >/dev/null 2>&1 &
-holder=$! fake=
-at_exit 'kill $holder $fake 2>/dev/null'
-connected() {
-  xprop -root >/dev/null 2>&1
-}
-wait_until 5 connected || true
+# (with-xvfb.sh's server keeps the X resources set below once xrdb leaves)
+fake=
+at_exit 'kill $fake 2>/dev/null'
 export XDG_CONFIG_HOME="$root/config" XDG_RUNTIME_DIR="$root/run"
 mkdir -p "$XDG_CONFIG_HOME/gtk-3.0" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"

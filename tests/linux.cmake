@@ -41,6 +41,9 @@ zd_add_test(NAME no_display LABELS unit
 
 # The real program in a real window, under an Xvfb server of each test's own.
 set(zd_xvfb ${CMAKE_CURRENT_SOURCE_DIR}/with-xvfb.sh)
+# That server keeps its clients, and what they set, when its last one leaves.
+zd_add_test(NAME xvfb_kept LABELS x11
+    COMMAND ${zd_xvfb} ${CMAKE_CURRENT_SOURCE_DIR}/xvfb_kept_test.sh)
 # name, script, sounds: the game must play the same without its sounds
 # folder and with damaged sound files.
 set(zd_e2e
@@ -208,6 +211,10 @@ endif()
 # headings that are there.
 zd_add_test(NAME docs_links LABELS unit
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/docs_links_test.sh ${PROJECT_SOURCE_DIR})
+
+# The checks' roots' users get user ids of their own, also side by side.
+zd_add_test(NAME root_uids LABELS unit
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/root_uids_test.sh ${PROJECT_SOURCE_DIR})
 
 # Each test has a runtime folder of its own in the build folder: programs
 # that find no XDG_RUNTIME_DIR (a distribution's build sets none) make one in

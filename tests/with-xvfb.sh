@@ -32,7 +32,14 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 flock "$held"
-Xvfb -displayfd 3 -screen 0 "${ZD_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$dir/display" 2>"$dir/log" {held}<&- &
+# -noreset: an X server starts afresh each time its last client leaves, and
+# drops every client that has connected but is not set up yet. The probe
+# below leaves, and so does each xdotool or xdpyinfo a test or check polls
+# with: a program connecting at that moment was dropped now and then under
+# load ("no display to show the game on", openbox's "Failed to open the
+# display"), and what the clients had set (the X resources) was forgotten.
+Xvfb -displayfd 3 -screen 0 "${ZD_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
+  3>"$dir/display" 2>"$dir/log" {held}<&- &
 server=$!
 for _ in $(seq 300); do
   [ -s "$dir/display" ] && break
