@@ -13,13 +13,11 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include <chrono>
-
 // The messages of play open over the game window while it is shown; the
 // word-list error, over the options window.
 Program::Program(const QString& home, Faults& faults)
     : lists(home + QStringLiteral("/lists"))
-    , state(lists, charsetDecoder(sys::listCharset()), systemClock)
+    , state(lists, charsetDecoder(sys::listCharset()), RandomSource::wallClock)
     , messages([this]() -> QWidget* {
         if (m_window && m_window->isVisible())
             return &*m_window;
@@ -34,7 +32,9 @@ Program::Program(const QString& home, Faults& faults)
     filterGuarded(faults, &options, [this, drawn = false](QObject*, QEvent* event) mutable {
         if (event->type() == QEvent::Paint && !drawn) {
             drawn = true;
-            sys::afterFrame(m_faults, options, [this] { game(); });
+            // The paint is in the display server's hands by the time the
+            // event loop is idle again.
+            later(m_faults, &options, [this] { game(); });
         }
         return false;
     });
@@ -68,12 +68,6 @@ void UntilEnding::SoundCue(std::u32string_view fileName) {
 void UntilEnding::prepare() {
     if (!m_faults.ending())
         m_sound.prepare();
-}
-
-std::uint64_t systemClock() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 void setUpApplication(QApplication& app, Faults& faults) {

@@ -41,9 +41,6 @@ private:
     SoundService& m_sound;
 };
 
-// The wall clock in nanoseconds, which reseeds the game's random source.
-std::uint64_t systemClock();
-
 // The whole program short of its event loop, built once and wired here: the
 // game state on the wall clock and the locale's character set, the real
 // feedback services, the game and both windows, with the word lists and
@@ -54,9 +51,9 @@ struct Program {
     Program(const QString& home, Faults& faults);
 
     // The game and its window, made on the first call of either: Program
-    // makes them as soon as the options window's first frame is out
-    // (sys::afterFrame), since a line edit made before the program's first
-    // paint delays it (Qt looks up fallback fonts for it). The window is
+    // makes them as soon as the options window's first frame is out, since
+    // a line edit made before the program's first paint delays it (Qt looks
+    // up fallback fonts for it). The window is
     // made first, then the game that drives it, then the window's events
     // are tied to the game.
     Game& game();

@@ -13,6 +13,5 @@ class Faults;
 
 // The platform's sound service, playing the cues of `soundsFolder`: on the
 // desktop the one loaded from the sound module beside the program
-// (sound_module.cpp), in the browser the one linked into the page
-// (sound_web.cpp). CMake chooses the file.
+// (sound.cpp).
 std::unique_ptr<SoundService> platformSound(Faults& faults, const QString& soundsFolder);

@@ -14,7 +14,7 @@ class Faults;
 class QObject;
 
 // What differs between the platforms the program runs on. Each has a file of
-// its own (system_posix.cpp, system_windows.cpp, system_web.cpp), which
+// its own (system_posix.cpp, system_windows.cpp), which
 // CMake chooses.
 namespace sys {
 
@@ -53,10 +53,5 @@ std::unique_ptr<EndOrders> watchEndOrders(Faults& faults, QObject& context,
 // started the program sees it end by that signal: the last step of a run
 // that a signal ended.
 [[noreturn]] void endBySignal(int signal);
-
-// Runs `handler` on the window thread, guarded by `faults`, once the frame
-// just drawn is on its way to the screen, unless `context` is gone by then:
-// for work that must not hold up the player's first sight of a window.
-void afterFrame(Faults& faults, const QObject& context, std::function<void()> handler);
 
 } // namespace sys

@@ -96,10 +96,4 @@ void endBySignal(int signal) {
     std::_Exit(128 + signal);
 }
 
-// A window's paint is in the desktop window manager's hands by the time the
-// event loop is idle again.
-void afterFrame(Faults& faults, const QObject& context, std::function<void()> handler) {
-    later(faults, &context, std::move(handler));
-}
-
 } // namespace sys

@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -26,14 +25,6 @@
 #include <vector>
 
 namespace {
-
-// The wall clock, as the program reseeds from it, so that a deal costs here
-// what it costs in the game.
-std::uint64_t wallClock() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
 
 // 10,000 real words from the shipped lists, longest lists first.
 struct Fixture {
@@ -66,7 +57,7 @@ Fixture& fixture() {
 // The desktop's game state on the fixture's folder, as the program makes it.
 struct State {
     ListFiles files{fixture().dir.path()};
-    Declarations d{files, charsetDecoder("UTF-8"), wallClock};
+    Declarations d{files, charsetDecoder("UTF-8"), RandomSource::wallClock};
 
     State() { d.listFile = U"4.dat"; }
 };

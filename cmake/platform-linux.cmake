@@ -3,6 +3,11 @@
 # Linux: what the build chooses there, and its installation. Included once
 # from the top-level CMakeLists.txt, which picks this file or another
 # platform's; the rooms take their platform's files by the names set here.
+# The desktop's rooms over the rules: the windows, their feedback, how they
+# fit the desktop, the fault guard and the program that wires them, on Qt.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+set(CMAKE_AUTOMOC ON)
+set(ZD_ROOMS faults feedback desktop forms app)
 
 # Everything is linked alike, the program, the sound module and the tests:
 # relocations read-only and every symbol bound at load (-z now). The module
@@ -22,15 +27,7 @@ set(ZD_AUDIO_SYSTEM_LIBS ALSA::ALSA)
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 set(ZD_DESKTOP_COLOURS portal)
 set(ZD_DESKTOP_COLOURS_LIBS Qt6::DBus)
-set(ZD_SCREEN_READER none)
 set(ZD_FIXED_FRAME none)
-# The window manager places the windows, and keeps each message over the
-# window it is modal to; SDL2's sound service is loaded from the sound
-# module beside the program.
-set(ZD_END_RUN desktop)
-set(ZD_PLACEMENT desktop)
-set(ZD_MESSAGES desktop)
-set(ZD_SOUND module)
 # The window icon's sizes built into the program: those a window's frame and
 # the window switcher show; the desktop takes the others from the installed
 # icon theme.

@@ -4,6 +4,11 @@
 # chooses there, and its installation. Included once from the top-level
 # CMakeLists.txt, which picks this file or another platform's; the rooms take
 # their platform's files by the names set here.
+# The desktop's rooms over the rules: the windows, their feedback, how they
+# fit the desktop, the fault guard and the program that wires them, on Qt.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+set(CMAKE_AUTOMOC ON)
+set(ZD_ROOMS faults feedback desktop forms app)
 
 # A PE file's header holds the time it was linked unless told not to, which
 # would make each build's program differ.
@@ -18,15 +23,7 @@ set(ZD_AUDIO_SYSTEM none)
 set(ZD_AUDIO_SYSTEM_LIBS)
 set(ZD_DESKTOP_COLOURS none)
 set(ZD_DESKTOP_COLOURS_LIBS)
-set(ZD_SCREEN_READER none)
 set(ZD_FIXED_FRAME windows)
-# The window manager places the windows, and keeps each message over the
-# window it is modal to; SDL2's sound service is loaded from the sound
-# module beside the program.
-set(ZD_END_RUN desktop)
-set(ZD_PLACEMENT desktop)
-set(ZD_MESSAGES desktop)
-set(ZD_SOUND module)
 # The window icon's sizes built into the program: those a window's frame and
 # the task switcher show.
 set(ZD_WINDOW_ICONS 32x32 64x64)

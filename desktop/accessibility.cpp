@@ -290,12 +290,8 @@ void give(QObject* object, Kind kind) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-Listener listener = nullptr;
-
 void send(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
-    if (listener)
-        listener(&event);
 }
 
 void send(QObject* object, QAccessible::Event type) {
@@ -347,10 +343,6 @@ void announce(QWidget* window, const QString& text) {
     // cache reads the new one.
     send(notice, QAccessible::NameChanged);
     send(notice, QAccessible::ObjectShow);
-}
-
-void listen(Listener heard) {
-    listener = heard;
 }
 
 QString spelled(const QString& word) {

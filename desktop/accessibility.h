@@ -46,12 +46,6 @@ void mainWindow(QWidget* window);
 // of `window` that only assistive technology sees.
 void announce(QWidget* window, const QString& text);
 
-// Where Qt's platform has no bridge to a screen reader, Qt drops what these
-// controls send; `heard` hears it all the same (screenreader.h). One at a
-// time; none by default.
-using Listener = void (*)(QAccessibleEvent* event);
-void listen(Listener heard);
-
 // The letters of `word`, spelled: "a, e, c, k".
 QString spelled(const QString& word);
 

@@ -5,8 +5,6 @@
 
 #include "desktopcolours.h"
 #include "fixedsize.h"
-#include "placement.h"
-#include "screenreader.h"
 #include "visiblefocus.h"
 
 #include <QApplication>
@@ -17,8 +15,6 @@ void adapt(QApplication& app, Faults& faults) {
     keepMessageBoxesAtSize(faults, app);
     followDesktopColours(faults);
     useVisibleFocus();
-    placeWindows(app, faults);
-    bridgeScreenReader(faults);
 }
 
 } // namespace desktop

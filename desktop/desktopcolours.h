@@ -13,9 +13,7 @@ class QPalette;
 // later keep their dark style there only. A palette Qt already got dark, from
 // KDE's colour scheme or GTK's own dark setting, is left as it is. The
 // portal is asked at start-up and never waited on: its answer is taken when
-// it comes. In the browser the page's own media queries tell the same
-// (prefers-color-scheme, prefers-contrast, forced-colors). Where the
-// platform has neither it does nothing.
+// it comes. Where the platform has no portal it does nothing.
 void followDesktopColours(Faults& faults);
 
 namespace colours {

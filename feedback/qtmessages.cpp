@@ -3,8 +3,6 @@
 
 #include "qtmessages.h"
 
-#include "messageplatform.h"
-
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -60,7 +58,8 @@ MessageResult QtMessages::showMessage(std::u32string_view text, std::u32string_v
     // for the message (Orca 51 does), and a blind player hears the title and
     // the button alone.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
-    box->setWindowModality(messageplatform::modality(owner));
+    // Modal to its owner alone: the window manager keeps it in front of it.
+    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     if (question)
         box->setDefaultButton(QMessageBox::Yes);
     // QMessageBox sizes itself to its text; "that is correct" alone would give
@@ -70,7 +69,6 @@ MessageResult QtMessages::showMessage(std::u32string_view text, std::u32string_v
         grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     const int answer = box->exec();
-    messageplatform::closed(owner);
     switch (answer) {
     case QMessageBox::Yes:
         return MessageResult::Yes;

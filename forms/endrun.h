@@ -3,7 +3,5 @@
 
 #pragma once
 
-// Ends the run with status 0, the way the platform's program ends: each
-// platform has a file of its own (endrun_desktop.cpp, endrun_web.cpp), which
-// CMake chooses.
+// Ends the run with status 0 once the current event is handled.
 void endRun();

@@ -3,6 +3,8 @@
 
 #include "random.h"
 
+#include <chrono>
+
 namespace {
 
 // SplitMix64's finaliser: every bit of the input affects every bit of the
@@ -29,6 +31,12 @@ void RandomSource::seed(std::uint64_t value) {
     const std::uint64_t h = mix(value);
     std::seed_seq sequence{static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(h >> 32)};
     m_engine.seed(sequence);
+}
+
+std::uint64_t RandomSource::wallClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 float RandomSource::draw() {

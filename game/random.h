@@ -25,6 +25,10 @@ public:
     void reseed();
     float draw();
 
+    // The wall clock in nanoseconds: the clock each front end hands in.
+    // (The rules never read it themselves, so that a test can fix it.)
+    static std::uint64_t wallClock();
+
 private:
     void seed(std::uint64_t value);
 

@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Zembra Dazod developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2154 # what, cache_variable and prebuilt are the caller's
-# What the SDK scripts (scripts/windows-sdk, scripts/web-sdk) share: sourced,
-# not run. Each builds Qt's base module and SDL2 for another platform from
+# How scripts/windows-sdk makes its SDK: sourced, not run. It builds Qt's base module and SDL2 for another platform from
 # the Debian source packages of the versions the host has, into a cache
 # folder named by those versions and a hash of what it is built with, once.
 #

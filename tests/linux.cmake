@@ -85,21 +85,45 @@ if(ZD_WINDOWS_BUILD)
     set_tests_properties(wine_play wine_lists wine_frames wine_sound PROPERTIES
         FIXTURES_REQUIRED wine_game TIMEOUT 300)
 endif()
-# The page as a web host serves it, played in headless Chromium from
-# outside: a web build of this source (scripts/test --web sets it) gives the
-# zip, made (or found up to date) once a run by the web_game fixture.
+# The page as a web host serves it, played from outside in three browser
+# engines, each reading the page's DOM: a web build of this source
+# (scripts/test --web sets it) gives the zip, made (or found up to date)
+# once a run by the web_game fixture. Each scenario of web_scenarios.py is a
+# test per engine (web_ENGINE_SCENARIO); Chromium's own checks are
+# web_CHECK. WebKit's MiniBrowser has no headless mode: it runs on an X
+# server of its own. The cues are heard at a sound server's sink.
 set(ZD_WEB_BUILD "" CACHE PATH "A web build of this source, whose page the web tests play")
 if(ZD_WEB_BUILD)
     set(zd_web_game ${ZD_WEB_BUILD}/zembra-dazod-${PROJECT_VERSION}-web.zip)
     zd_add_test(NAME web_game LABELS web
         COMMAND ${CMAKE_COMMAND} --build ${ZD_WEB_BUILD} --target web-zip)
     set_tests_properties(web_game PROPERTIES FIXTURES_SETUP web_game)
-    foreach(case play shown badlist colours textsize speech)
-        zd_add_test(NAME web_${case} LABELS web
-            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/web_play.py ${case} ${zd_web_game}
-                    ${PROJECT_SOURCE_DIR}/lists ${PROJECT_SOURCE_DIR}/sounds)
+    set(zd_web_play ${CMAKE_CURRENT_SOURCE_DIR}/web_play.py)
+    set(zd_web_args ${zd_web_game} ${PROJECT_SOURCE_DIR}/lists ${PROJECT_SOURCE_DIR}/sounds)
+    set(zd_web_tests "")
+    # Each engine's labels beyond web, and what it runs under.
+    set(zd_web_labels_firefox firefox)
+    set(zd_web_labels_webkit webkit)
+    set(zd_web_under_webkit ${zd_xvfb})
+    foreach(engine chromium firefox webkit)
+        set(labels web ${zd_web_labels_${engine}})
+        foreach(scenario win timeout wrong again badlist)
+            zd_add_test(NAME web_${engine}_${scenario} LABELS ${labels}
+                COMMAND ${zd_web_under_${engine}} ${zd_web_play} ${engine} ${scenario}
+                        ${zd_web_args})
+            list(APPEND zd_web_tests web_${engine}_${scenario})
+        endforeach()
+        zd_add_test(NAME web_${engine}_cues LABELS ${labels} pulseaudio
+            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sound_server.sh run pulseaudio
+                    ${zd_web_under_${engine}} ${zd_web_play} ${engine} cues ${zd_web_args})
+        list(APPEND zd_web_tests web_${engine}_cues)
     endforeach()
-    set_tests_properties(web_play web_shown web_badlist web_colours web_textsize web_speech PROPERTIES FIXTURES_REQUIRED web_game TIMEOUT 300)
+    foreach(check phone zoom a11y offline colours textsize)
+        zd_add_test(NAME web_${check} LABELS web
+            COMMAND ${zd_web_play} chromium ${check} ${zd_web_args})
+        list(APPEND zd_web_tests web_${check})
+    endforeach()
+    set_tests_properties(${zd_web_tests} PROPERTIES FIXTURES_REQUIRED web_game TIMEOUT 300)
 endif()
 # A first run as a distribution's build makes it: a new HOME, and
 # SOURCE_DATE_EPOCH set (older than the fonts), which slows every

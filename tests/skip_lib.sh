@@ -17,7 +17,8 @@ skip() {
 # lists for the LABELs is installed, as the table's own sign of it shows (a
 # command on PATH, or a path); the reason names the packages missing, and
 # the option of scripts/install-deps that installs them (--windows for the
-# windows label's, --test for every other's).
+# windows label's, --web for the page's: web, firefox and webkit; --test
+# for every other's).
 needs() {
   local table label package sign missing=() options=()
   local -A seen=()
@@ -25,7 +26,10 @@ needs() {
   for label in "$@"; do
     grep -q "^label $label: " "$table" || { echo "${0##*/}: no label '$label' in $table" >&2; exit 2; }
     local option=--test
-    [ "$label" != windows ] || option=--windows
+    case $label in
+      windows) option=--windows ;;
+      web | firefox | webkit) option=--web ;;
+    esac
     while read -r package sign; do
       [ "$sign" != optional ] && [ -z "${seen[$package]:-}" ] || continue
       seen[$package]=1
