@@ -245,9 +245,10 @@ key Return # 10 letters, 10 words, 30 Seconds
 
 hear_dealt_word
 first=$heard
-# Orca's status-bar command: the Orca key with keypad Enter, twice.
+# Orca's status-bar command: the Orca key with keypad Enter, twice. On a
+# quick machine it comes before the clock's first tick, at 0:30.
 key --delay 150 Insert+KP_Enter Insert+KP_Enter
-hear_match 'Time left 0:[0-2][0-9]    Solved 0 of 10 status ?bar'
+hear_match 'Time left 0:([0-2][0-9]|30)    Solved 0 of 10 status ?bar'
 key b a c k g r o u n d Return
 hear_event message 10 correct "that is correct."
 key Return
