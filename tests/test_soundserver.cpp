@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <initializer_list>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -84,6 +85,27 @@ int entries(const char* folder) {
         QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
 }
 
+// The files and threads the process holds.
+struct Held {
+    int fds = entries("/proc/self/fd");
+    int threads = entries("/proc/self/task");
+};
+
+// The process holds no more files and threads than it did: a thread or
+// socket of the audio library's own may be starting or ending just then, as
+// it finds the server gone, and a leak is what stays, so the counts get a
+// moment to settle.
+void holdsNoMoreThan(const Held& before) {
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Held().fds <= before.fds,
+        qPrintable(QStringLiteral("%1 files open, %2 before").arg(Held().fds).arg(before.fds)),
+        3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        Held().threads <= before.threads,
+        qPrintable(QStringLiteral("%1 threads, %2 before").arg(Held().threads).arg(before.threads)),
+        3000);
+}
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -105,9 +127,14 @@ private Q_SLOTS:
     void restartedServerIsHeardAtOnce();
     void stalledServerIsHeardAfterItContinues();
     void serverAbsentAtStartIsHeardOnceStarted();
+    void killedStalledServerIsHeardOnceRestarted();
 
 private:
     double cue(const char* fileName); // seconds the call took
+    // As cue(), and the call kept the game no longer than the cue and
+    // cueMargin (and the moment the window thread may take to wake on a
+    // busy machine).
+    double cueWithinLimit(const char* fileName);
     // The cue was heard: the whole file, sample for sample, reached the sink.
     bool heard(const QByteArray& recording, const char* fileName, bool report);
     // One of the cues is heard since the recorder began, within the time
@@ -168,6 +195,19 @@ double TestSoundServer::cue(const char* fileName) {
     return seconds;
 }
 
+double TestSoundServer::cueWithinLimit(const char* fileName) {
+    const double length = samplesOf(fileName).size() / bytesPerSecond;
+    const double limit = length + std::chrono::duration<double>(cue::cueMargin).count() + 0.05;
+    const double seconds = cue(fileName);
+    [&] {
+        QVERIFY2(seconds < limit, qPrintable(QStringLiteral("%1 kept the game %2 ms, its limit %3")
+                                                 .arg(fileName)
+                                                 .arg(seconds * 1000, 0, 'f', 0)
+                                                 .arg(limit * 1000, 0, 'f', 0)));
+    }();
+    return seconds;
+}
+
 bool TestSoundServer::heardSince(const Recorder& recorder,
                                  std::initializer_list<const char*> fileNames,
                                  std::chrono::milliseconds within) {
@@ -215,23 +255,12 @@ void TestSoundServer::stoppedServerIsSilenceAndCostsNothing() {
     cue("bell.wav");
     server("stop");
     cue("bell.wav"); // finds the server gone
-    const int fds = entries("/proc/self/fd");
-    const int threads = entries("/proc/self/task");
+    const Held held;
     for (int round = 0; round < 20; ++round)
         cue(round % 2 ? "wrong.wav" : "bell.wav");
-    // A thread or socket of the audio library's own may be starting or
-    // ending just then, as it finds the server gone: a leak is what stays,
-    // so the counts get a moment to settle.
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        entries("/proc/self/fd") <= fds,
-        qPrintable(
-            QStringLiteral("%1 files open, %2 before").arg(entries("/proc/self/fd")).arg(fds)),
-        3000);
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        entries("/proc/self/task") <= threads,
-        qPrintable(
-            QStringLiteral("%1 threads, %2 before").arg(entries("/proc/self/task")).arg(threads)),
-        3000);
+    holdsNoMoreThan(held);
+    if (QTest::currentTestFailed())
+        return;
     const double before = cpuSeconds();
     std::this_thread::sleep_for(1s);
     // Nothing tries again between cues: a retry loop would show here.
@@ -323,6 +352,37 @@ void TestSoundServer::serverAbsentAtStartIsHeardOnceStarted() {
     cue("bell.wav");
     cue("wrong.wav");
     QVERIFY2(heardSince(recorder, {"bell.wav", "wrong.wav"}, 3s), "within two cues");
+}
+
+// Over SDL3 a server stalled and then killed, not continued, once kept the
+// worker inside SDL for good (starting its audio system again waited for an
+// answer from the server that had gone), and every later cue was silent. The restarted
+// server is heard within two cues, every cue keeps the game its limit at
+// most, and what is given up on the way costs no more threads or files the
+// more often it happens.
+void TestSoundServer::killedStalledServerIsHeardOnceRestarted() {
+    server("start");
+    startGame();
+    cue("bell.wav");
+    std::optional<Held> held;
+    for (int round = 1; round <= 20; ++round) {
+        server("stall");
+        std::this_thread::sleep_for(300ms);
+        cueWithinLimit("bell.wav"); // meets the stall
+        server("kill");
+        server("start");
+        Recorder recorder;
+        cueWithinLimit("bell.wav");
+        cueWithinLimit("wrong.wav");
+        QVERIFY2(heardSince(recorder, {"bell.wav", "wrong.wav"}, 3s),
+                 qPrintable(QStringLiteral("within two cues of restart %1").arg(round)));
+        if (QTest::currentTestFailed())
+            return;
+        // Whatever is kept for good has been made by now.
+        if (round == 2)
+            held.emplace();
+    }
+    holdsNoMoreThan(*held);
 }
 
 QTEST_GUILESS_MAIN(TestSoundServer)
