@@ -159,9 +159,9 @@ void TestSoundServer::init() {
 
 void TestSoundServer::cleanup() {
     // A test that failed while the server was stalled leaves it stalled. It
-    // is continued before the service ends: over SDL3 and PipeWire a stalled
-    // server that is then killed keeps the worker inside SDL for good, and
-    // the later tests would fail for that test's fault.
+    // is continued before the service ends, so that the service's worker
+    // lets go of SDL and the server ends in order: the later tests start
+    // from a server of their own, not from what this one left.
     server("resume");
     m_sound.reset();
     server("stop");
