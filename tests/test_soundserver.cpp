@@ -69,6 +69,16 @@ bool streaming() {
            !pactl.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// Whether the sound server answers `pactl info`, with the test's sink as its
+// default one (PipeWire's has it only once WirePlumber has made it so).
+bool answers() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {"info"});
+    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0 &&
+           pactl.readAllStandardOutput().split('\n').contains("Default Sink: zd");
+}
+
 // A cue's samples, read once: heardSince() compares them with the recording
 // every few milliseconds.
 QByteArray samplesOf(const char* fileName) { // shared, not copied
@@ -270,21 +280,29 @@ void TestSoundServer::stoppedServerIsSilenceAndCostsNothing() {
 void TestSoundServer::restartedServerIsHeardAtOnce_data() {
     QTest::addColumn<bool>("duringCue");
     QTest::addColumn<int>("cuesWhileDown");
-    QTest::newRow("between cues") << false << 0;
+    QTest::addColumn<bool>("atFirstAnswer");
+    QTest::newRow("between cues") << false << 0 << false;
     // The server stops answering in the middle of a cue and goes only then,
     // as one that takes its time to restart does.
-    QTest::newRow("during a cue") << true << 0;
+    QTest::newRow("during a cue") << true << 0 << false;
     // Cues played while it is down are silent at once, and the first cue
     // after the restart is heard all the same.
-    QTest::newRow("cues while down") << false << 2;
+    QTest::newRow("cues while down") << false << 2 << false;
+    // As a player's script that waits for `pactl info` does: the cue comes
+    // the moment the new server answers, while its start goes on (the
+    // recorder's stream joining, the start's own polls). PulseAudio was
+    // reported to play less than half of that cue, and the next one whole.
+    QTest::newRow("cues while down, the next at its first answer") << false << 2 << true;
 }
 
 void TestSoundServer::restartedServerIsHeardAtOnce() {
     QFETCH(bool, duringCue);
     QFETCH(int, cuesWhileDown);
+    QFETCH(bool, atFirstAnswer);
     server("start");
     startGame();
     cue("bell.wav");
+    QProcess starting;
     if (duringCue) {
         QProcess restart;
         restart.start(QStringLiteral("bash"),
@@ -297,11 +315,25 @@ void TestSoundServer::restartedServerIsHeardAtOnce() {
         server("stop");
         for (int round = 0; round < cuesWhileDown; ++round)
             cue("wrong.wav");
-        server("start");
+        if (atFirstAnswer)
+            starting.start(QString::fromLocal8Bit(qgetenv("ZD_SOUND_SERVER")), {"start"});
+        else
+            server("start");
     }
+    // (Made before the new server's recorder writes anything.)
     Recorder recorder;
+    if (atFirstAnswer)
+        QVERIFY2(QTest::qWaitFor(answers, 10000), "the new server never answered");
     cue("bell.wav");
+    if (atFirstAnswer) {
+        // (It may have ended while the events were being processed.)
+        QVERIFY(starting.state() == QProcess::NotRunning || starting.waitForFinished(20000));
+        QCOMPARE(starting.exitCode(), 0);
+    }
     QVERIFY2(heardSince(recorder, {"bell.wav"}, 3s), "the first cue after the restart");
+    Recorder next;
+    cue("win.wav");
+    QVERIFY2(heardSince(next, {"win.wav"}, 3s), "the cue after it");
 }
 
 void TestSoundServer::stalledServerIsHeardAfterItContinues() {
