@@ -98,6 +98,7 @@ private:
 
     void serve(const SoundRequests::Request& request);
     bool ready();
+    bool readyBesideStall();
     bool open();
     bool openedInTime();
     void reset();
@@ -188,7 +189,8 @@ void Worker::serve(const SoundRequests::Request& request) {
         // go, as when two devices stall below: the window thread does not
         // wait for it, and cues meanwhile are silence.
         reset();
-        if (outcome == Outcome::Untouched && ready() && Clock::now() < request.giveUpAt)
+        const bool up = readyBesideStall();
+        if (outcome == Outcome::Untouched && up && Clock::now() < request.giveUpAt)
             play(*pcm);
         return;
     }
@@ -203,6 +205,23 @@ void Worker::serve(const SoundRequests::Request& request) {
     m_device.reset();
     std::lock_guard lineLock(m_lost->line->mutex);
     m_lost->buffersAtLoss = m_lost->line->buffers;
+}
+
+// ready() over SDL3, after a device stalled. Started beside a server that
+// has stopped answering, SDL3's own PipeWire driver waits for the server's
+// answer, and for good if the server is then killed: the worker would never
+// come back from SDL, and every later cue would be silence. Its PulseAudio
+// driver, which reaches PipeWire through PipeWire's PulseAudio interface,
+// gives up once the connection goes. So this start is that driver's alone,
+// unless the player has chosen one (SDL_AUDIODRIVER); where it finds no
+// server, the next cue starts the audio system as SDL chooses.
+bool Worker::readyBesideStall() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER))
+        return ready();
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
+    const bool up = ready();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return up;
 }
 
 bool Worker::ready() {

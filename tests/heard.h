@@ -14,11 +14,12 @@
 // the helper that checks what the Windows program played under Wine.
 
 struct Hearing {
-    bool found = false;    // any piece of the cue is in the recording
-    qsizetype first = 0;   // the first of the cue's samples heard in order
-    qsizetype end = 0;     // one past the last of them
-    qsizetype samples = 0; // the cue's length in samples
-    qsizetype silence = 0; // silent samples within it (the sink ran dry)
+    bool found = false;     // any piece of the cue is in the recording
+    qsizetype first = 0;    // the first of the cue's samples heard in order
+    bool fromStart = false; // nothing but it, and silence, before it in the recording
+    qsizetype end = 0;      // one past the last of them
+    qsizetype samples = 0;  // the cue's length in samples
+    qsizetype silence = 0;  // silent samples within it (the sink ran dry)
 
     // A sink that runs dry for a moment (an underrun: a small machine busy
     // with other work) plays silence in between, also within the cue's first
@@ -27,6 +28,12 @@ struct Hearing {
     static constexpr qsizetype mostSilence = 44100 / 10;
 
     bool whole() const { return found && first == 0 && end == samples && silence <= mostSilence; }
+    // As whole(), for a recording that may have begun in the middle of the
+    // cue (its recorder joined the sink after the cue had begun): the cue
+    // from the recording's first sample on counts.
+    bool wholeSinceRecorded() const {
+        return found && (first == 0 || fromStart) && end == samples && silence <= mostSilence;
+    }
 };
 
 inline Hearing hearing(const QByteArray& recording, const QByteArray& pcm) {
@@ -56,8 +63,8 @@ inline Hearing hearing(const QByteArray& recording, const QByteArray& pcm) {
     // last, counting the silence in between.
     at /= 2;
     h.first = from; // the cue's samples before this one are not yet found
-    for (qsizetype back = at - 1; h.first > 0 && back >= 0 && h.silence <= Hearing::mostSilence;
-         --back) {
+    qsizetype back = at - 1;
+    for (; h.first > 0 && back >= 0 && h.silence <= Hearing::mostSilence; --back) {
         if (sink[back] == cue[h.first - 1])
             --h.first;
         else if (sink[back] == 0)
@@ -65,6 +72,7 @@ inline Hearing hearing(const QByteArray& recording, const QByteArray& pcm) {
         else
             break;
     }
+    h.fromStart = back < 0;
     h.end = from;
     for (; h.end < h.samples && at < recorded && h.silence <= Hearing::mostSilence; ++at) {
         if (sink[at] == cue[h.end])

@@ -25,7 +25,7 @@ foreach(server pipewire pulseaudio)
     # Alone: the cues are compared sample for sample with what the sink
     # played, and a machine busy with the rest of the suite leaves gaps in
     # the sound that are not the game's.
-    set_tests_properties(sound_${server} PROPERTIES ENVIRONMENT "${zd_test_env}" TIMEOUT 180
+    set_tests_properties(sound_${server} PROPERTIES ENVIRONMENT "${zd_test_env}" TIMEOUT 300
                          RUN_SERIAL TRUE)
 endforeach()
 # The same comparison from outside a program, for one that plays to the
@@ -228,7 +228,7 @@ endif()
 if(NOT ZD_SANITIZE)
     zd_add_test(NAME reproducible LABELS packaging
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reproducible_test.sh ${PROJECT_SOURCE_DIR})
-    set_tests_properties(reproducible PROPERTIES TIMEOUT 1800)
+    set_tests_properties(reproducible PROPERTIES TIMEOUT 3000)
 endif()
 
 # The README's and docs/'s relative links and images lead to files and

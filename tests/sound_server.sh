@@ -10,9 +10,11 @@
 #     ZD_SOUND_SINK to the file that gets what the sink plays while the
 #     server runs (sound_server.sh records it), and at the end
 #     ends every process it started, by its PID.
-#   sound_server.sh start|stop|stall|resume
-#     (from PROGRAM) starts the server and waits until its sink is there;
-#     ends it; stops it with SIGSTOP; continues it with SIGCONT.
+#   sound_server.sh start|stop|kill|stall|resume
+#     (from PROGRAM) starts the server and waits until its sink is there
+#     and recorded; ends it; ends it with SIGKILL as it stands, stalled or
+#     not, as a watchdog or `kill -9` does; stops it with SIGSTOP; continues
+#     it with SIGCONT.
 #
 # The sink plays 16-bit mono at 44.1 kHz, the game's own format, so that the
 # monitor gives the cue's samples back as they are.
@@ -82,13 +84,25 @@ answers() {
   pactl info >/dev/null 2>&1
 }
 
+# stop_server [KILL]: ends the server, continued first so that it ends in
+# order, or with KILL killed where it stands.
 stop_server() {
   local p
-  for p in $(pids); do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
+  for p in $(pids); do
+    if [ "${1:-}" = KILL ]; then
+      kill -KILL "$p" 2>/dev/null || true
+    else
+      kill -CONT "$p" 2>/dev/null || true
+      kill "$p" 2>/dev/null || true
+    fi
+  done
   for p in $(pids); do
     wait_until 5 gone "$p" || kill -KILL "$p" 2>/dev/null || true
   done
   : >"$ZD_SOUND_DIR/pids"
+  # A killed server leaves its sockets behind: they go, so that the next
+  # start waits for the new server's own.
+  [ "${1:-}" != KILL ] || rm -f "$XDG_RUNTIME_DIR"/pipewire-0* "$XDG_RUNTIME_DIR/pulse/native"
 }
 
 case "${1:-}" in
@@ -121,10 +135,10 @@ case "${1:-}" in
     # 77 is CTest's skip; a QtTest program's status is its count of failures.
     [ "$status" -ne 77 ] || status=1
     exit $status ;;
-  start | stop | stall | resume)
+  start | stop | kill | stall | resume)
     [ -n "${ZD_SOUND_DIR:-}" ] || fail "not under '$0 run'"
     ;;
-  *) fail "usage: $0 run SERVER PROGRAM [ARGS...] | start | stop | stall | resume" ;;
+  *) fail "usage: $0 run SERVER PROGRAM [ARGS...] | start | stop | kill | stall | resume" ;;
 esac
 
 server=$(cat "$ZD_SOUND_DIR/server")
@@ -139,6 +153,7 @@ case "$1" in
     wait_until 10 settled ||
       fail "the server did not settle; it said: $(tail -n 20 "$ZD_SOUND_DIR/log")" ;;
   stop) stop_server ;;
+  kill) stop_server KILL ;;
   stall) for p in $(pids); do kill -STOP "$p"; done ;;
   resume) for p in $(pids); do kill -CONT "$p"; done ;;
 esac
