@@ -105,6 +105,19 @@ stop_server() {
   [ "${1:-}" != KILL ] || rm -f "$XDG_RUNTIME_DIR"/pipewire-0* "$XDG_RUNTIME_DIR/pulse/native"
 }
 
+# A PulseAudio server killed outright leaves its shared memory in /dev/shm
+# (one that ends in order takes it away with it): what is new since the run
+# began, and no process maps any more, goes with the run.
+shm_segments() {
+  find /dev/shm -maxdepth 1 -name 'pulse-shm-*' -user "$(id -u)" 2>/dev/null | sort
+}
+remove_stale_shm() {
+  local segment
+  for segment in $(comm -13 <(printf '%s\n' "$1") <(shm_segments)); do
+    grep -qs -- "$segment" /proc/[0-9]*/maps || rm -f -- "$segment"
+  done
+}
+
 case "${1:-}" in
   run)
     [ $# -ge 3 ] || fail "usage: $0 run pipewire|pulseaudio PROGRAM [ARGS...]"
@@ -126,8 +139,10 @@ case "${1:-}" in
     DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$dbus")
     dbus_pid=$(sed -n 2p <<<"$dbus")
     export DBUS_SESSION_BUS_ADDRESS
+    shm_before=$(shm_segments)
     at_exit '"$self" stop'
     at_exit 'kill "$dbus_pid" 2>/dev/null'
+    at_exit 'remove_stale_shm "$shm_before"'
     at_exit '[ "$status" -eq 0 ] || { echo "--- the server said:" >&2; tail -n 30 "$ZD_SOUND_DIR/log" >&2; }'
     : >"$ZD_SOUND_DIR/log"
     status=0
