@@ -8,7 +8,7 @@ target_sources(feedback PRIVATE modulesound.cpp modulesound.h soundmodule.h)
 # The SDL2 sound service, and the module made of it. The module goes beside
 # the program, where the program looks for it.
 add_library(sdlsound STATIC sdlsound.cpp sdlsound.h soundworker.cpp soundworker.h audiosystem.h
-                     cue.cpp cue.h cuemargin.h)
+                     cue.cpp cue.h)
 target_include_directories(sdlsound PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(sdlsound PUBLIC game Qt6::Core PRIVATE SDL2::SDL2)
 # The sound cards beneath whatever SDL plays through, as the platform has

@@ -25,14 +25,6 @@ QString qt(std::u32string_view text) {
     return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }
 
-QString progressText(int timeLeft, int solved, int goal) {
-    return QStringLiteral("Time left %1:%2    Solved %3 of %4")
-        .arg(timeLeft / 60)
-        .arg(timeLeft % 60, 2, 10, QLatin1Char('0'))
-        .arg(solved)
-        .arg(goal);
-}
-
 } // namespace
 
 Form2::Form2(Faults& faults)
@@ -89,8 +81,8 @@ Form2::Form2(Faults& faults)
 
     fitToText(
         faults, this, twipsSize(4680, 3195),
-        {.widest = {{lblProgress, progressText(options::longestSeconds(), options::largestGoal(),
-                                               options::largestGoal())}},
+        {.widest = {{lblProgress, qt(progressText(options::longestSeconds(), options::largestGoal(),
+                                                  options::largestGoal()))}},
          .letters = {{txtScrambled, options::longestWord()}, {txtAnswer, options::longestWord()}}});
 }
 
@@ -192,7 +184,7 @@ void Form2::hideGame() {
 }
 
 void Form2::showProgress(int timeLeft, int solved, int goal) {
-    lblProgress->setText(progressText(timeLeft, solved, goal));
+    lblProgress->setText(qt(progressText(timeLeft, solved, goal)));
 }
 
 void Form2::announce(std::u32string_view text) {

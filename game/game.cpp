@@ -40,6 +40,12 @@ constexpr int timeNotices[] = {30, 10, 5};
 
 } // namespace
 
+std::u32string progressText(int timeLeft, int solved, int goal) {
+    const int seconds = timeLeft % 60;
+    return U"Time left " + decimal(timeLeft / 60) + (seconds < 10 ? U":0" : U":") +
+           decimal(seconds) + U"    Solved " + decimal(solved) + U" of " + decimal(goal);
+}
+
 Game::Game(Declarations& state, GameView& view, Navigator& navigator, MessageService& messages,
            SoundService& sound)
     : m_state(state)

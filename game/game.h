@@ -8,7 +8,12 @@
 #include "view.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+
+// The line below the Answer button: the time left and the score, "Time left
+// 1:05    Solved 3 of 10".
+std::u32string progressText(int timeLeft, int solved, int goal);
 
 // A game from Start Game to the question whether to play again: the turns of
 // play in the order they happen, driven by the window events the windows

@@ -5,7 +5,6 @@
 
 #include "dom.h"
 #include "game.h"
-#include "text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,15 +13,6 @@ using emscripten::val;
 
 namespace page {
 namespace {
-
-std::u32string twoDigits(int n) {
-    return (n < 10 ? U"0" : U"") + decimal(n);
-}
-
-std::u32string progressText(int timeLeft, int solved, int goal) {
-    return U"Time left " + decimal(timeLeft / 60) + U":" + twoDigits(timeLeft % 60) +
-           U"    Solved " + decimal(solved) + U" of " + decimal(goal);
-}
 
 // The word letter by letter, for a screen reader to spell after reading it.
 std::u32string spelled(std::u32string_view word) {

@@ -3,6 +3,7 @@
 
 #include "pagemessages.h"
 
+#include "cuemargin.h"
 #include "dom.h"
 
 #include <emscripten.h>
@@ -10,10 +11,6 @@
 using emscripten::val;
 
 namespace {
-
-// How much longer than its cue a cue may hold the game: the audio output
-// reports a cue's end a buffer or so after its last sample.
-constexpr int cueMarginMs = 200;
 
 // clang-format off
 EM_ASYNC_JS(int, zd_ask, (), {
@@ -66,5 +63,5 @@ PageSound::PageSound() {
 
 void PageSound::SoundCue(std::u32string_view fileName) {
     const std::string name = dom::js(fileName).as<std::string>();
-    zd_cue(name.c_str(), cueMarginMs);
+    zd_cue(name.c_str(), int(cue::cueMargin.count()));
 }
